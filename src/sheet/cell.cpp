@@ -1,0 +1,63 @@
+#include "sheet/cell.h"
+
+#include "formula/formulaengine.h"
+#include "sheet/table.h"
+
+#include <QBrush>
+
+Cell::Cell()
+    : QTableWidgetItem(QTableWidgetItem::Type)
+    , m_editorType(TextLineEditor)
+{
+    setData(Qt::TextAlignmentRole, int(Qt::AlignLeft | Qt::AlignVCenter));
+    setData(Qt::BackgroundRole, QBrush(Qt::white, Qt::SolidPattern));
+    setData(Qt::ForegroundRole, QBrush(Qt::black, Qt::SolidPattern));
+}
+
+Cell::~Cell() = default;
+
+QTableWidgetItem *Cell::clone() const
+{
+    Cell *copy = new Cell;
+    *static_cast<QTableWidgetItem *>(copy) = *this;
+    copy->m_editorType = m_editorType;
+    return copy;
+}
+
+QVariant Cell::data(int role) const
+{
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole:
+        return shownValue(qobject_cast<Table *>(tableWidget()), row(), column());
+    case Qt::UserRole:
+        return m_editorType;
+    default:
+        return QTableWidgetItem::data(role);
+    }
+}
+
+void Cell::setData(int role, const QVariant &value)
+{
+    if (role == Qt::UserRole) {
+        m_editorType = value.toInt();
+        return;
+    }
+    QTableWidgetItem::setData(role, value);
+}
+
+QString Cell::enteredText() const
+{
+    return QTableWidgetItem::data(Qt::EditRole).toString();
+}
+
+QString Cell::shownValue(Table *table, int row, int column) const
+{
+    const QString text = enteredText();
+    if (text.startsWith(QLatin1String("/=")))
+        return text.mid(1);
+    // A cell outside any sheet has nothing to evaluate against: it shows what was entered.
+    if (!table)
+        return text;
+    return FormulaEngine::instance()->evaluateCell(table, row, column);
+}

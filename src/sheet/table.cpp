@@ -1,0 +1,73 @@
+#include "sheet/table.h"
+
+#include "sheet/cell.h"
+
+#include <QUndoStack>
+
+bool Table::isSizeAllowed(qint64 rows, qint64 columns)
+{
+    return rows >= 0 && columns >= 0 && rows <= MaxRows && columns <= MaxColumns
+        && rows * columns <= MaxPositions;
+}
+
+Table::Table(QWidget *parent)
+    : QTableWidget(parent)
+    , m_undoStack(new QUndoStack(this))
+{
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setItemPrototype(new Cell);
+    connect(this, &QTableWidget::itemChanged, this, &Table::someThingChanged);
+}
+
+Table::~Table() = default;
+
+QTableWidgetSelectionRange Table::selectedRange() const
+{
+    const QList<QTableWidgetSelectionRange> ranges = selectedRanges();
+    if (ranges.isEmpty())
+        return QTableWidgetSelectionRange(-1, -1, -2, -2);
+    return ranges.first();
+}
+
+QUndoStack *Table::undoStack() const
+{
+    return m_undoStack;
+}
+
+void Table::selectAll()
+{
+    clearSelection();
+    QTableWidget::selectAll();
+}
+
+void Table::selectCurrentRow()
+{
+    selectRow(currentRow());
+}
+
+void Table::selectCurrentColumn()
+{
+    selectColumn(currentColumn());
+}
+
+void Table::someThingChanged()
+{
+    changed();
+}
+
+// Every change of the document ends here: repaint, then tell the window.
+void Table::changed()
+{
+    viewport()->update();
+    emit modified();
+}
+
+void Table::mousePressEvent(QMouseEvent *event)
+{
+    QTableWidget::mousePressEvent(event);
+}
+
+void Table::paintEvent(QPaintEvent *event)
+{
+    QTableWidget::paintEvent(event);
+}
