@@ -247,7 +247,10 @@ void TestTable::modifiedEmittedOnChanges_data()
     QTest::newRow("alignment") << "alignment" << 1;
     QTest::newRow("background") << "background" << 1;
     QTest::newRow("foreground") << "foreground" << 1;
-    QTest::newRow("editor type of existing cell") << "editorType" << 0;
+    // A data-format change of an existing cell is stored in the document, so it counts as a
+    // change like the other formats (deliberately: otherwise closing would drop it unasked).
+    QTest::newRow("editor type of existing cell") << "editorType" << 1;
+    QTest::newRow("same editor type again") << "sameEditorType" << 0;
     QTest::newRow("editor type on empty position") << "editorTypeNew" << 1;
     QTest::newRow("insert rows") << "insertRows" << 1;
     QTest::newRow("insert columns") << "insertColumns" << 1;
@@ -281,6 +284,8 @@ void TestTable::modifiedEmittedOnChanges()
         table.setCellForeground(0, 0, QBrush(Qt::red));
     else if (change == "editorType")
         table.setCellEditorType(0, 0, 2);
+    else if (change == "sameEditorType")
+        table.setCellEditorType(0, 0, 0);
     else if (change == "editorTypeNew")
         table.setCellEditorType(3, 3, 2);
     else if (change == "insertRows")

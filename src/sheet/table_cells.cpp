@@ -99,8 +99,16 @@ int Table::cellEditorType(int row, int column) const
 
 bool Table::setCellEditorType(int row, int column, int type)
 {
-    if (Cell *cell = ensureCell(row, column))
+    // The cell keeps its editor type apart from its item data, so storing it notifies nobody:
+    // a change on an existing cell is reported here, since the document file stores it.
+    if (Cell *cell = cellAt(row, column)) {
+        if (cell->data(Qt::UserRole).toInt() != type) {
+            cell->setData(Qt::UserRole, type);
+            changed();
+        }
+    } else if (Cell *cell = ensureCell(row, column)) {
         cell->setData(Qt::UserRole, type);
+    }
     return true;
 }
 
