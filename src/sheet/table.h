@@ -57,6 +57,10 @@ public:
     void updateColumnHeaders();
     void newSheet(int rows, int columns);
 
+    // The document file (table_file.cpp); failures are shown to the user.
+    bool writeFile(const QString &fileName);
+    bool readFile(const QString &fileName);
+
 public slots:
     void selectAll() override;
     void selectCurrentRow();
