@@ -69,10 +69,16 @@ private:
             boxes.append({box->windowTitle(), box->text(), box->textFormat(),
                           label && label->textFormat() == Qt::PlainText});
         }
-        if (!m_answers.isEmpty())
-            m_answers.takeFirst()(widget);
-        else
-            clickButton(widget, m_fallback);
+        // Answered from a fresh call, so that a dialog the answer opens is seen too
+        // (a timer does not fire again while its own timeout is still running).
+        Answer answer = m_answers.isEmpty()
+            ? Answer([this](QWidget *w) { clickButton(w, m_fallback); })
+            : m_answers.takeFirst();
+        QPointer<QWidget> target(widget);
+        QMetaObject::invokeMethod(this, [target, answer] {
+            if (target)
+                answer(target);
+        }, Qt::QueuedConnection);
     }
 
     QTimer m_timer;
