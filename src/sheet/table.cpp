@@ -1,5 +1,6 @@
 #include "sheet/table.h"
 
+#include "formula/evaluationscope.h"
 #include "sheet/cell.h"
 
 #include <QUndoStack>
@@ -69,5 +70,7 @@ void Table::mousePressEvent(QMouseEvent *event)
 
 void Table::paintEvent(QPaintEvent *event)
 {
+    // One repaint evaluates each formula cell it shows (and each cell those read) once.
+    const EvaluationScope scope;
     QTableWidget::paintEvent(event);
 }
