@@ -357,6 +357,10 @@ void TestFormula::functions_data()
     row({"A99|4", "A100|8"}, "=AVERAGE(A99:A102)", "3");
     row({"A99|4", "A100|8"}, "=MEDIAN(A99:A102)", "2");
     row({"A100|8"}, "=MODE(A100:A103)", "0");
+    row({"A99|-5", "A100|7"}, "=MEDIAN(A99:A103)", "0");
+    row({"A100|5"}, "=MEDIAN(A100:A102,9,8,7,-1)", "5");
+    row(none, "=PRODUCT(POW(10,300),POW(10,300),AA1:AB1)", "nan");
+    row(none, "=PRODUCT(AA1:AB1,POW(10,300),POW(10,300))", "0");
     row({"A100|5"}, "=MODE(A100:A101,5,5)", "5");
     row({"A100|8"}, "=MIN(A100:A101)", "0");
     row({"A100|-8"}, "=MAX(A100:A101)", "0");

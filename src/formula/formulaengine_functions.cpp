@@ -20,27 +20,30 @@ double radians(double degrees)
 }
 
 // Ascending, with every NaN after all numbers, so that sorting is well defined.
-bool lessNanLast(const ValueList::Entry &a, const ValueList::Entry &b)
+bool lessNanLast(double a, double b)
 {
-    return !std::isnan(a.value) && (std::isnan(b.value) || a.value < b.value);
+    return !std::isnan(a) && (std::isnan(b) || a < b);
 }
 
-std::vector<ValueList::Entry> sortedEntries(const ValueList &list)
+// The stored values sorted; the counted zeros of the list belong right after the last zero.
+QList<double> sortedValues(const ValueList &list)
 {
-    std::vector<ValueList::Entry> entries = list.entries();
-    std::stable_sort(entries.begin(), entries.end(), lessNanLast);
-    return entries;
+    QList<double> sorted = list.values();
+    std::stable_sort(sorted.begin(), sorted.end(), lessNanLast);
+    return sorted;
 }
 
-// The value at a 0-based index of the sorted list, counting runs of zeros by their length.
-double valueAtIndex(const std::vector<ValueList::Entry> &sorted, double index)
+// The value at a 0-based index of the whole sorted list, counted zeros included.
+double valueAtIndex(const QList<double> &sorted, double extraZeros, double index)
 {
-    for (const ValueList::Entry &entry : sorted) {
-        if (index < entry.count)
-            return entry.value;
-        index -= entry.count;
-    }
-    return sorted.back().value;
+    const qsizetype zerosEnd =
+        std::upper_bound(sorted.begin(), sorted.end(), 0.0, lessNanLast) - sorted.begin();
+    if (index < double(zerosEnd))
+        return sorted.at(qsizetype(index));
+    if (index < double(zerosEnd) + extraZeros)
+        return 0.0;
+    const double stored = index - extraZeros;
+    return sorted.at(qBound(qsizetype(0), qsizetype(stored), sorted.size() - 1));
 }
 
 } // namespace
@@ -164,8 +167,8 @@ double FormulaEngine::computeSum(const QStringList &texts, const QList<double> &
 {
     const ValueList list = collectValues(texts, values);
     double sum = 0.0;
-    for (const ValueList::Entry &entry : list.entries())
-        sum += entry.value;
+    for (const double value : list.values())
+        sum += value;
     return sum;
 }
 
@@ -173,8 +176,8 @@ double FormulaEngine::computeProduct(const QStringList &texts, const QList<doubl
 {
     const ValueList list = collectValues(texts, values);
     double product = 1.0;
-    for (const ValueList::Entry &entry : list.entries())
-        product *= entry.value;
+    for (const double value : list.values())
+        product *= value;
     return product;
 }
 
@@ -183,10 +186,10 @@ double FormulaEngine::computeMin(const QStringList &texts, const QList<double> &
     const ValueList list = collectValues(texts, values);
     if (list.isEmpty())
         return NaN;
-    double result = list.entries().front().value;
-    for (const ValueList::Entry &entry : list.entries()) {
-        if (entry.value < result)
-            result = entry.value;
+    double result = list.values().first();
+    for (const double value : list.values()) {
+        if (value < result)
+            result = value;
     }
     return result;
 }
@@ -196,10 +199,10 @@ double FormulaEngine::computeMax(const QStringList &texts, const QList<double> &
     const ValueList list = collectValues(texts, values);
     if (list.isEmpty())
         return NaN;
-    double result = list.entries().front().value;
-    for (const ValueList::Entry &entry : list.entries()) {
-        if (entry.value > result)
-            result = entry.value;
+    double result = list.values().first();
+    for (const double value : list.values()) {
+        if (value > result)
+            result = value;
     }
     return result;
 }
@@ -208,8 +211,8 @@ double FormulaEngine::computeAverage(const QStringList &texts, const QList<doubl
 {
     const ValueList list = collectValues(texts, values);
     double sum = 0.0;
-    for (const ValueList::Entry &entry : list.entries())
-        sum += entry.value;
+    for (const double value : list.values())
+        sum += value;
     return sum / list.size();
 }
 
@@ -218,12 +221,14 @@ double FormulaEngine::computeMedian(const QStringList &texts, const QList<double
     const ValueList list = collectValues(texts, values);
     if (list.isEmpty())
         return NaN;
-    const std::vector<ValueList::Entry> sorted = sortedEntries(list);
+    const QList<double> sorted = sortedValues(list);
     const double n = list.size();
     const double half = std::floor(n / 2.0);
     if (std::fmod(n, 2.0) != 0.0)
-        return valueAtIndex(sorted, half);
-    return (valueAtIndex(sorted, half) + valueAtIndex(sorted, half - 1.0)) * 0.5;
+        return valueAtIndex(sorted, list.extraZeros(), half);
+    return (valueAtIndex(sorted, list.extraZeros(), half)
+            + valueAtIndex(sorted, list.extraZeros(), half - 1.0))
+        * 0.5;
 }
 
 double FormulaEngine::computeMode(const QStringList &texts, const QList<double> &values)
@@ -231,20 +236,19 @@ double FormulaEngine::computeMode(const QStringList &texts, const QList<double> 
     const ValueList list = collectValues(texts, values);
     if (list.isEmpty())
         return NaN;
-    // Sorted, equal values stand together; the first group with the largest count is the
-    // smallest such value. A NaN equals nothing, so it counts nothing.
-    const std::vector<ValueList::Entry> sorted = sortedEntries(list);
+    // Sorted, equal values stand together; the first group with the largest count holds the
+    // smallest such value. A NaN equals nothing, not even itself, so it counts nothing.
+    const QList<double> sorted = sortedValues(list);
     double best = NaN;
     double bestCount = -1.0;
-    for (size_t i = 0; i < sorted.size();) {
-        const double value = sorted[i].value;
+    for (qsizetype i = 0; i < sorted.size();) {
+        const double value = sorted.at(i);
+        qsizetype j = i + 1;
         double count = 0.0;
-        size_t j = i;
-        if (std::isnan(value)) {
-            j = i + 1;
-        } else {
-            for (; j < sorted.size() && sorted[j].value == value; ++j)
-                count += sorted[j].count;
+        if (!std::isnan(value)) {
+            while (j < sorted.size() && sorted.at(j) == value)
+                ++j;
+            count = double(j - i) + (value == 0.0 ? list.extraZeros() : 0.0);
         }
         if (count > bestCount) {
             best = value;

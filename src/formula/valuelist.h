@@ -1,23 +1,17 @@
 #pragma once
 
-#include <vector>
+#include <QList>
 
 // The values an aggregate works on, in order. The positions of a range that lie outside the
-// sheet are zeros that count as values but are never stored one by one: a run of them is one
-// entry with its count. (For every aggregate, a run of zeros acts like a single zero, except
-// where the number of values matters.)
+// sheet are zeros that count as values but are not stored one by one: a run of them is stored
+// as one zero, at its place, and the rest of the run is only counted. For SUM, PRODUCT, MIN and
+// MAX a run of zeros acts exactly like one zero; AVERAGE, MEDIAN and MODE add the counted ones.
 class ValueList
 {
 public:
-    struct Entry {
-        double value;
-        double count; // 1 for a value, the length for a run of zeros
-    };
-
     void append(double value)
     {
-        m_entries.push_back({value, 1.0});
-        m_size += 1.0;
+        m_values.append(value);
         m_lastIsRun = false;
     }
 
@@ -25,21 +19,25 @@ public:
     {
         if (count <= 0.0)
             return;
-        if (m_lastIsRun)
-            m_entries.back().count += count;
-        else
-            m_entries.push_back({0.0, count});
-        m_size += count;
+        if (m_lastIsRun) {
+            m_extraZeros += count;
+        } else {
+            m_values.append(0.0);
+            m_extraZeros += count - 1.0;
+        }
         m_lastIsRun = true;
     }
 
-    const std::vector<Entry> &entries() const { return m_entries; }
-    bool isEmpty() const { return m_entries.empty(); }
-    // The number of values, zeros of the runs included.
-    double size() const { return m_size; }
+    // The stored values, one zero standing for each run.
+    const QList<double> &values() const { return m_values; }
+    // The zeros of the runs beyond the one stored for each.
+    double extraZeros() const { return m_extraZeros; }
+    bool isEmpty() const { return m_values.isEmpty(); }
+    // The number of values, every zero of the runs included.
+    double size() const { return double(m_values.size()) + m_extraZeros; }
 
 private:
-    std::vector<Entry> m_entries;
-    double m_size = 0.0;
+    QList<double> m_values;
+    double m_extraZeros = 0.0;
     bool m_lastIsRun = false;
 };
