@@ -124,6 +124,8 @@ void TestFormula::syntax_data()
     row("two points", "=1.2.3", at.arg(2));
     row("exponent without digits", "=1.5E+", at.arg(5));
     row("exponent without sign", "=1E5", at.arg(3));
+    row("lower-case exponent", "=1e-5", "1e-05");
+    row("lower-case exponent without sign", "=1e5", at.arg(3));
     row("blanks around colon", "=A1 : B2", "0");
     row("blanks inside a call", "=SUM( A1 : A3 )", "0");
     row("blank inside a reference", "=A 1", at.arg(2));
