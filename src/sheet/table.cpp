@@ -2,6 +2,7 @@
 
 #include "formula/evaluationscope.h"
 #include "sheet/cell.h"
+#include "sheet/itemdelegate.h"
 
 #include <QUndoStack>
 
@@ -17,6 +18,10 @@ Table::Table(QWidget *parent)
 {
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setItemPrototype(new Cell);
+    // The delegate goes with the table; it only reports edits, which the window makes undoable.
+    ItemDelegate *delegate = new ItemDelegate(itemDelegate(), this);
+    setItemDelegate(delegate);
+    connect(delegate, &ItemDelegate::dataChangedSignal, this, &Table::userChangedItemDataSignal);
     connect(this, &QTableWidget::itemChanged, this, &Table::someThingChanged);
 }
 
