@@ -4,13 +4,28 @@
 
 #include <QFileInfo>
 #include <QIcon>
+#include <QLabel>
+#include <QStatusBar>
 
 MainWindow::MainWindow()
     : QMainWindow(nullptr)
 {
     m_table = new Table(this);
     m_table->newSheet(100, 26);
+
+    connect(m_table, &Table::modified, this, &MainWindow::documentModified);
+    connect(m_table, &Table::userChangedItemDataSignal, this, &MainWindow::userChangedItemDataSlot);
+    connect(m_table, &QTableWidget::itemSelectionChanged, this, &MainWindow::updateActions);
+
+    m_table->setContextMenuPolicy(Qt::ActionsContextMenu);
     setCentralWidget(m_table);
+
+    createActions();
+    createMenus();
+    createToolBars();
+    createFormulaToolBar();
+    createStatusBar();
+    createContextMenu();
 
     setWindowState(Qt::WindowMaximized);
     setWindowIcon(QIcon(QStringLiteral(":/images/applicationIcon.png")));
@@ -19,6 +34,15 @@ MainWindow::MainWindow()
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::createStatusBar()
+{
+    m_statusLabel = new QLabel(QStringLiteral("No cell is selected."));
+    m_statusLabel->setIndent(5);
+    statusBar()->addWidget(m_statusLabel, 1);
+
+    connect(m_table, &QTableWidget::currentCellChanged, this, &MainWindow::updateStatusBar);
+}
 
 void MainWindow::setCurrentFile(const QString &fileName)
 {

@@ -2,6 +2,11 @@
 
 #include <QMainWindow>
 
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QToolBar;
 class Table;
 
 // The program's one window: the sheet and everything through which the user reaches it.
@@ -15,9 +20,77 @@ public:
 
     Table *table() const { return m_table; }
 
+private slots:
+    void userChangedItemDataSlot(int row, int column, QString &oldText, QString &newText);
+    void documentModified();
+    void updateStatusBar();
+    void updateFormulaToolBar();
+    void currentCellLineEditReturnPressed();
+    void formulaLineEditReturnPressed();
+    void updateActions();
+
 private:
+    void createActions();
+    void createMenus();
+    void createToolBars();
+    void createFormulaToolBar();
+    void createStatusBar();
+    void createContextMenu();
     void setCurrentFile(const QString &fileName);
 
     Table *m_table;
     QString m_currentFile;
+    QLineEdit *m_formulaLineEdit;
+    QLineEdit *m_currentCellLineEdit;
+    QLabel *m_statusLabel;
+
+    QAction *m_newAction;
+    QAction *m_openAction;
+    QAction *m_saveAction;
+    QAction *m_saveAsAction;
+    QAction *m_exitAction;
+    QAction *m_undoAction;
+    QAction *m_redoAction;
+    QAction *m_copyAction;
+    QAction *m_cutAction;
+    QAction *m_pasteAction;
+    QAction *m_findAction;
+    QAction *m_findNextAction;
+    QAction *m_findPreviousAction;
+    QAction *m_deleteAction;
+    QAction *m_deleteEntireRowsAction;
+    QAction *m_deleteEntireColumnsAction;
+    QAction *m_selectCurrentRowAction;
+    QAction *m_selectCurrentColumnAction;
+    QAction *m_selectAllAction;
+    QAction *m_insertRowsAction;
+    QAction *m_insertColumnsAction;
+    QAction *m_insertImageAction;
+    QAction *m_textLineFormatAction;
+    QAction *m_dateFormatAction;
+    QAction *m_timeFormatAction;
+    QAction *m_integerFormatAction;
+    QAction *m_decimalFormatAction;
+    QAction *m_fontAction;
+    QAction *m_alignLeftAction;
+    QAction *m_alignCenterAction;
+    QAction *m_alignRightAction;
+    QAction *m_backgroundAction;
+    QAction *m_foregroundAction;
+    QAction *m_sortAction;
+    QAction *m_showGridAction;
+    QAction *m_functionListAction;
+    QAction *m_aboutAction;
+    QAction *m_aboutQtAction;
+
+    QMenu *m_fileMenu;
+    QMenu *m_editMenu;
+    QMenu *m_insertMenu;
+    QMenu *m_formatMenu;
+    QMenu *m_toolsMenu;
+    QMenu *m_optionsMenu;
+    QMenu *m_helpMenu;
+
+    QToolBar *m_mainToolBar;
+    QToolBar *m_formulaToolBar;
 };

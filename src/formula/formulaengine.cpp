@@ -1,6 +1,16 @@
+// The engine object, evaluateCell and the evaluator: expression, term, factor, cell references.
 #include "formula/formulaengine.h"
 
+#include "formula/evaluationscope.h"
 #include "sheet/table.h"
+
+#include <stdexcept>
+
+namespace {
+
+const QChar End(0);
+
+} // namespace
 
 FormulaEngine *FormulaEngine::instance()
 {
@@ -15,8 +25,121 @@ bool FormulaEngine::isFormula(const QString &text)
 
 QString FormulaEngine::evaluateCell(Table *table, int row, int column)
 {
-    m_table = table;
-    m_row = row;
-    m_column = column;
-    return table->cellText(row, column, Qt::EditRole);
+    if (!table)
+        return QString();
+    const CellKey key{table, row, column};
+    const CurrentCell current(this, key);
+    const QString text = table->cellText(row, column, Qt::EditRole);
+    if (!isFormula(text))
+        return text;
+
+    const EvaluationScope scope;
+    const QString shown = resolve(key).shown;
+    return shown;
+}
+
+double FormulaEngine::parseExpression(const QString &text, int &index)
+{
+    double result = 0.0;
+    QChar pending = QLatin1Char('+');
+    for (;;) {
+        const double term = parseTerm(text, index);
+        if (pending == QLatin1Char('+'))
+            result += term;
+        else
+            result -= term;
+
+        const QChar c = at(text, index);
+        if (c == End)
+            return result;
+        ++index;
+        if (c == QLatin1Char(')'))
+            return result;
+        pending = c;
+    }
+}
+
+double FormulaEngine::parseTerm(const QString &text, int &index)
+{
+    double result = parseFactor(text, index);
+    for (;;) {
+        const QChar op = at(text, index);
+        if (op != QLatin1Char('*') && op != QLatin1Char('/'))
+            return result;
+        ++index;
+        const double factor = parseFactor(text, index);
+        if (op == QLatin1Char('*')) {
+            result *= factor;
+        } else {
+            // While only noting the cells a formula reads, values are not real: nothing to test.
+            if (factor == 0.0 && !m_reads)
+                throw std::runtime_error("Error: Divide by zero");
+            result /= factor;
+        }
+    }
+}
+
+double FormulaEngine::parseFactor(const QString &text, int &index)
+{
+    const int start = index;
+    if (isNumber(text, index))
+        return text.mid(start, index - start).toDouble();
+    if (isCell(text, index))
+        return cellValue(text.mid(start, index - start));
+    if (isRange(text, index)) {
+        // A range as a factor stands for its first cell.
+        const int colon = text.indexOf(QLatin1Char(':'), start);
+        return cellValue(text.mid(start, colon - start));
+    }
+    if (isOpenParenthesis(text, index))
+        return parseExpression(text, index);
+    if (isFunction(text, index))
+        return callFunction(text.mid(start, index - start) + End);
+    throw std::runtime_error("Unknown factor");
+}
+
+double FormulaEngine::cellValue(const QString &reference)
+{
+    QString name = reference;
+    int row = 0;
+    int column = 0;
+    // A reference that names no cell (A0, A01, beyond int) counts 0, like an empty cell.
+    if (!Table::decodePosition(name, row, column))
+        return 0.0;
+    if (m_reads) {
+        recordRead(row, column, row, column);
+        return 0.0;
+    }
+
+    const QString entered = m_table->cellText(row, column, Qt::EditRole);
+    if (!isFormula(entered))
+        return plainValue(entered);
+
+    // The cell refers back to the current cell by name.
+    const QString text = entered + End;
+    QString current;
+    Table::encodePosition(current, m_row, m_column);
+    const int found = text.indexOf(current, 0, Qt::CaseInsensitive);
+    if (found >= 0 && !(found > 0 && text.at(found - 1).isLetter())
+        && !at(text, found + current.size()).isDigit())
+        throw std::runtime_error("Error: This formula makes an infinite loop");
+
+    return formulaValue({m_table, row, column});
+}
+
+// The value of a cell that holds no formula: its text read as a number, else 0. (An escaped
+// "/=" text is no number either way.)
+double FormulaEngine::plainValue(const QString &enteredText)
+{
+    return enteredText.toDouble();
+}
+
+// The full value of a formula cell; an error counts 0.
+double FormulaEngine::formulaValue(const CellKey &key)
+{
+    const auto found = m_results.constFind(key);
+    if (found != m_results.constEnd())
+        return found->value;
+    // The cells a formula reads are resolved before it is evaluated; this is only a safety net.
+    return resolve(key).value;
 }

@@ -1,6 +1,8 @@
 #include "sheet/table.h"
 
+#include "formula/evaluationscope.h"
 #include "sheet/cell.h"
+#include "sheet/itemdelegate.h"
 
 #include <QUndoStack>
 
@@ -16,6 +18,10 @@ Table::Table(QWidget *parent)
 {
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setItemPrototype(new Cell);
+    // The delegate goes with the table; it only reports edits, which the window makes undoable.
+    ItemDelegate *delegate = new ItemDelegate(itemDelegate(), this);
+    setItemDelegate(delegate);
+    connect(delegate, &ItemDelegate::dataChangedSignal, this, &Table::userChangedItemDataSignal);
     connect(this, &QTableWidget::itemChanged, this, &Table::someThingChanged);
 }
 
@@ -69,5 +75,7 @@ void Table::mousePressEvent(QMouseEvent *event)
 
 void Table::paintEvent(QPaintEvent *event)
 {
+    // One repaint evaluates each formula cell it shows (and each cell those read) once.
+    const EvaluationScope scope;
     QTableWidget::paintEvent(event);
 }

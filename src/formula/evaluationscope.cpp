@@ -1,0 +1,13 @@
+#include "formula/evaluationscope.h"
+
+#include "formula/formulaengine.h"
+
+EvaluationScope::EvaluationScope()
+{
+    FormulaEngine::instance()->openScope();
+}
+
+EvaluationScope::~EvaluationScope()
+{
+    FormulaEngine::instance()->closeScope();
+}

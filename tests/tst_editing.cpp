@@ -1,0 +1,240 @@
+#include "app/mainwindow.h"
+#include "sheet/table.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QToolBar>
+#include <QUndoStack>
+#include <QtTest>
+
+namespace {
+
+QAction *findAction(const MainWindow &window, const QString &text)
+{
+    for (QAction *action : window.findChildren<QAction *>())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+QAction *undoAction(const MainWindow &window)
+{
+    return findAction(window, QUndoStack::tr("Undo %1").arg(window.table()->undoStack()->undoText()));
+}
+
+// The formula toolbar holds the label, the cell box and the formula box, in this order.
+QLineEdit *formulaBox(const MainWindow &window)
+{
+    for (QToolBar *toolBar : window.findChildren<QToolBar *>())
+        if (toolBar->windowTitle() == QLatin1String("Formula Toolbar"))
+            return qobject_cast<QLineEdit *>(toolBar->widgetForAction(toolBar->actions().value(2)));
+    return nullptr;
+}
+
+// The first key opens the cell's editor; the rest go to the editor, which has the focus.
+void typeIntoCurrentCell(Table *table, const QString &text)
+{
+    QTest::keyClick(table, text.at(0).toLatin1());
+    QWidget *editor = QApplication::focusWidget();
+    QVERIFY(editor && editor != table);
+    QTest::keyClicks(editor, text.mid(1));
+}
+
+} // namespace
+
+class TestEditing : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void commitTypedText_data();
+    void commitTypedText();
+    void unchangedEditAddsNoStep();
+    void formulaTextIsStoredAsTyped();
+    void undoAndRedoThroughActions();
+    void undoAndRedoThroughShortcuts();
+    void twoEditsAreTwoSteps();
+    void newEditDiscardsUndoneStep();
+
+private:
+    void startEdit(int row, int column, const QString &text);
+
+    MainWindow *m_window = nullptr;
+    Table *m_table = nullptr;
+};
+
+void TestEditing::initTestCase()
+{
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestEditing::init()
+{
+    m_window = new MainWindow;
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    m_table = m_window->table();
+    m_table->setFocus();
+}
+
+void TestEditing::cleanup()
+{
+    delete m_window;
+    m_window = nullptr;
+}
+
+void TestEditing::startEdit(int row, int column, const QString &text)
+{
+    m_table->setCurrentCell(row, column);
+    typeIntoCurrentCell(m_table, text);
+}
+
+void TestEditing::commitTypedText_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Return") << "Return";
+    QTest::newRow("Enter") << "Enter";
+    QTest::newRow("Tab") << "Tab";
+    QTest::newRow("focus loss") << "focus";
+}
+
+void TestEditing::commitTypedText()
+{
+    QFETCH(QString, how);
+    startEdit(1, 1, QStringLiteral("abc"));
+    QWidget *editor = QApplication::focusWidget();
+    QLineEdit *formula = formulaBox(*m_window);
+    QVERIFY(formula);
+
+    if (how == "Return")
+        QTest::keyClick(editor, Qt::Key_Return);
+    else if (how == "Enter")
+        QTest::keyClick(editor, Qt::Key_Enter);
+    else if (how == "Tab")
+        QTest::keyClick(editor, Qt::Key_Tab);
+    else {
+        QTest::mouseClick(formula, Qt::LeftButton);
+        QTRY_COMPARE(QApplication::focusWidget(), formula);
+    }
+
+    QTRY_COMPARE(m_table->cellText(1, 1, Qt::EditRole), QStringLiteral("abc"));
+    QCOMPARE(m_table->undoStack()->count(), 1);
+    QCOMPARE(m_table->undoStack()->undoText(), QStringLiteral("Modify Cell"));
+    QVERIFY(m_window->isWindowModified());
+    if (how == "Tab")
+        QTRY_COMPARE(m_table->currentColumn(), 2);
+    else
+        QCOMPARE(m_table->currentColumn(), 1);
+    QCOMPARE(m_table->currentRow(), 1);
+}
+
+void TestEditing::unchangedEditAddsNoStep()
+{
+    m_table->setCellText(2, 0, QStringLiteral("same"));
+    m_table->setCurrentCell(2, 0);
+    const QModelIndex index = m_table->model()->index(2, 0);
+    QTest::keyClick(m_table, Qt::Key_F2);
+    QVERIFY(m_table->indexWidget(index));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(!m_table->indexWidget(index));
+    QCOMPARE(m_table->undoStack()->count(), 0);
+    QCOMPARE(m_table->cellText(2, 0, Qt::EditRole), QStringLiteral("same"));
+}
+
+void TestEditing::formulaTextIsStoredAsTyped()
+{
+    startEdit(0, 0, QStringLiteral("=B1+1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE(m_table->cellText(0, 0, Qt::EditRole), QStringLiteral("=B1+1"));
+    QCOMPARE(m_table->undoStack()->count(), 1);
+}
+
+void TestEditing::undoAndRedoThroughActions()
+{
+    QAction *undo = findAction(*m_window, QUndoStack::tr("Undo", "Default text for undo action"));
+    QAction *redo = findAction(*m_window, QUndoStack::tr("Redo", "Default text for redo action"));
+    QVERIFY(undo);
+    QVERIFY(redo);
+    QVERIFY(!undo->isEnabled());
+    QVERIFY(!redo->isEnabled());
+
+    startEdit(1, 1, QStringLiteral("abc"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE(m_table->cellText(1, 1, Qt::EditRole), QStringLiteral("abc"));
+
+    // The toolkit's own prefix, then the command's text.
+    QCOMPARE(m_table->undoStack()->undoText(), QStringLiteral("Modify Cell"));
+    QCOMPARE(undo->text(), QUndoStack::tr("Undo %1").arg(QStringLiteral("Modify Cell")));
+    QVERIFY(undo->text().endsWith(QLatin1String(" Modify Cell")));
+    QVERIFY(undo->isEnabled());
+    QVERIFY(!redo->isEnabled());
+
+    m_table->setCurrentCell(4, 4);
+    undo->trigger();
+    QCOMPARE(m_table->cellText(1, 1, Qt::EditRole), QString());
+    QCOMPARE(m_table->currentRow(), 1);
+    QCOMPARE(m_table->currentColumn(), 1);
+    QCOMPARE(m_table->undoStack()->redoText(), QStringLiteral("Modify Cell"));
+    QCOMPARE(redo->text(), QUndoStack::tr("Redo %1").arg(QStringLiteral("Modify Cell")));
+    QVERIFY(!undo->isEnabled());
+    QVERIFY(redo->isEnabled());
+
+    m_table->setCurrentCell(7, 3);
+    redo->trigger();
+    QCOMPARE(m_table->cellText(1, 1, Qt::EditRole), QStringLiteral("abc"));
+    QCOMPARE(m_table->currentRow(), 1);
+    QCOMPARE(m_table->currentColumn(), 1);
+    QCOMPARE(undoAction(*m_window), undo);
+}
+
+void TestEditing::undoAndRedoThroughShortcuts()
+{
+    startEdit(3, 2, QStringLiteral("x1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE(m_table->cellText(3, 2, Qt::EditRole), QStringLiteral("x1"));
+
+    QTest::keyClick(m_table, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(m_table->cellText(3, 2, Qt::EditRole), QString());
+    QTest::keyClick(m_table, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(m_table->cellText(3, 2, Qt::EditRole), QStringLiteral("x1"));
+    QCOMPARE(m_table->undoStack()->count(), 1);
+}
+
+void TestEditing::twoEditsAreTwoSteps()
+{
+    startEdit(0, 0, QStringLiteral("one"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE(m_table->cellText(0, 0, Qt::EditRole), QStringLiteral("one"));
+    startEdit(0, 0, QStringLiteral("two"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE(m_table->cellText(0, 0, Qt::EditRole), QStringLiteral("two"));
+
+    QCOMPARE(m_table->undoStack()->count(), 2);
+    m_table->undoStack()->undo();
+    QCOMPARE(m_table->cellText(0, 0, Qt::EditRole), QStringLiteral("one"));
+    m_table->undoStack()->undo();
+    QCOMPARE(m_table->cellText(0, 0, Qt::EditRole), QString());
+}
+
+void TestEditing::newEditDiscardsUndoneStep()
+{
+    startEdit(0, 0, QStringLiteral("one"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE(m_table->cellText(0, 0, Qt::EditRole), QStringLiteral("one"));
+    m_table->undoStack()->undo();
+
+    startEdit(5, 1, QStringLiteral("other"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE(m_table->cellText(5, 1, Qt::EditRole), QStringLiteral("other"));
+
+    QCOMPARE(m_table->undoStack()->count(), 1);
+    QVERIFY(!m_table->undoStack()->canRedo());
+    QCOMPARE(m_table->cellText(0, 0, Qt::EditRole), QString());
+}
+
+QTEST_MAIN(TestEditing)
+#include "tst_editing.moc"
