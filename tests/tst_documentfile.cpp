@@ -557,8 +557,8 @@ void TestDocumentFile::oversizedSheetIsNotWritten()
 
 void TestDocumentFile::namesShownAsPlainText()
 {
-    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("<b>x</b>.plv")));
-    const QString file = path(QStringLiteral("<b>x</b>.plv"));
+    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("<b>x<br>y.plv")));
+    const QString file = path(QStringLiteral("<b>x<br>y.plv"));
     Table table;
     table.newSheet(3, 3);
     ModalAnswerer answerer;
@@ -566,7 +566,7 @@ void TestDocumentFile::namesShownAsPlainText()
     QVERIFY(!table.readFile(file));
     QCOMPARE(answerer.boxes.size(), 2);
     for (const SeenBox &box : std::as_const(answerer.boxes)) {
-        QVERIFY(box.text.contains(QStringLiteral("<b>x</b>.plv")));
+        QVERIFY(box.text.contains(QStringLiteral("<b>x<br>y.plv")));
         QCOMPARE(box.format, Qt::PlainText);
         QVERIFY(box.labelIsPlain);
     }

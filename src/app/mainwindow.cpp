@@ -2,7 +2,6 @@
 
 #include "sheet/table.h"
 
-#include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
 #include <QStatusBar>
@@ -42,11 +41,4 @@ void MainWindow::createStatusBar()
     statusBar()->addWidget(m_statusLabel, 1);
 
     connect(m_table, &QTableWidget::currentCellChanged, this, &MainWindow::updateStatusBar);
-}
-
-void MainWindow::setCurrentFile(const QString &fileName)
-{
-    const QString shownName = fileName.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(fileName).fileName();
-    setWindowTitle(shownName + QStringLiteral("[*] - Pellicor"));
-    m_currentFile = fileName;
 }

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 
 class QAction;
+class QCloseEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -19,6 +20,16 @@ public:
     ~MainWindow() override;
 
     Table *table() const { return m_table; }
+
+public slots:
+    // The document life cycle (mainwindow_file.cpp); true when the step was taken.
+    bool newFile();
+    bool open(QString fileName = QString());
+    bool save();
+    bool saveAs();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private slots:
     void userChangedItemDataSlot(int row, int column, QString &oldText, QString &newText);
@@ -37,6 +48,8 @@ private:
     void createStatusBar();
     void createContextMenu();
     void setCurrentFile(const QString &fileName);
+    bool saveFile(const QString &fileName);
+    bool askToSaveChanges();
 
     Table *m_table;
     QString m_currentFile;

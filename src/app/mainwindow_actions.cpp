@@ -37,9 +37,14 @@ void MainWindow::createActions()
     m_redoAction->setIcon(QIcon(QStringLiteral(":/images/redo.png")));
 
     m_newAction = newAction(tr("&New"), this, tr("Ctrl+N"), QStringLiteral(":/images/new.png"));
+    connect(m_newAction, &QAction::triggered, this, &MainWindow::newFile);
     m_openAction = newAction(tr("&Open"), this, tr("Ctrl+O"), QStringLiteral(":/images/open.png"));
+    // Without a name, so that Open always asks for one.
+    connect(m_openAction, &QAction::triggered, this, [this] { open(); });
     m_saveAction = newAction(tr("&Save"), this, tr("Ctrl+S"), QStringLiteral(":/images/save.png"));
+    connect(m_saveAction, &QAction::triggered, this, &MainWindow::save);
     m_saveAsAction = newAction(tr("Save &As"), this, tr("Ctrl+Shift+S"), QStringLiteral(":/images/saveAs.png"));
+    connect(m_saveAsAction, &QAction::triggered, this, &MainWindow::saveAs);
     m_exitAction = newAction(tr("&Exit"), this, tr("Ctrl+Q"));
     connect(m_exitAction, &QAction::triggered, this, &QWidget::close);
 

@@ -1,0 +1,121 @@
+// The document life cycle: new, open, save, save as, close, and the window title.
+#include "app/mainwindow.h"
+
+#include "dialogs/newfiledialog.h"
+#include "dialogs/plainwarning.h"
+#include "sheet/table.h"
+
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+
+bool MainWindow::newFile()
+{
+    if (!askToSaveChanges())
+        return false;
+
+    NewFileDialog dialog(this);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    const int rows = dialog.rowsSpinBox->value();
+    const int columns = dialog.columnsSpinBox->value();
+    if (!Table::isSizeAllowed(rows, columns)) {
+        plainWarning(this, tr("New"),
+                     tr("A sheet of %1 rows and %2 columns is too large. A sheet holds at most %3 rows, "
+                        "%4 columns and %5 cells.")
+                         .arg(rows).arg(columns).arg(Table::MaxRows).arg(Table::MaxColumns).arg(Table::MaxPositions));
+        return false;
+    }
+
+    m_table->newSheet(rows, columns);
+    setCurrentFile(QString());
+    // A new sheet counts as unsaved from the start.
+    setWindowModified(true);
+    return true;
+}
+
+bool MainWindow::open(QString fileName)
+{
+    // Reading replaces the document, so its unsaved changes are offered for saving first.
+    if (!askToSaveChanges())
+        return false;
+
+    if (fileName.isEmpty()) {
+        fileName = QFileDialog::getOpenFileName(this, tr("Open"), QStringLiteral("."),
+                                                tr("Pellicor Documents (*.plv)\nAll Files (*.*)"));
+        if (fileName.isEmpty())
+            return false;
+    }
+    if (!m_table->readFile(fileName))
+        return false;
+    setCurrentFile(fileName);
+    setWindowModified(false);
+    return true;
+}
+
+bool MainWindow::save()
+{
+    if (m_currentFile.isEmpty())
+        return saveAs();
+    return saveFile(m_currentFile);
+}
+
+bool MainWindow::saveAs()
+{
+    QString fileName = QFileDialog::getSaveFileName(this, tr("Save As"), QStringLiteral("."),
+                                                    tr("Pellicor Documents (*.plv)"));
+    if (fileName.isEmpty())
+        return false;
+
+    if (QFileInfo(fileName).suffix().isEmpty()) {
+        fileName += QStringLiteral(".plv");
+        // The file dialog asked only about the name as it was typed.
+        const QFileInfo chosen(fileName);
+        if (chosen.exists() && !chosen.isDir()) {
+            const QMessageBox::StandardButton answer =
+                plainWarning(this, tr("Save As"),
+                             tr("%1 already exists.\nDo you want to replace it?").arg(chosen.fileName()),
+                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+            if (answer != QMessageBox::Yes)
+                return false;
+        }
+    }
+    return saveFile(fileName);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (askToSaveChanges())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void MainWindow::setCurrentFile(const QString &fileName)
+{
+    const QString shownName = fileName.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(fileName).fileName();
+    setWindowTitle(shownName + QStringLiteral("[*] - Pellicor"));
+    m_currentFile = fileName;
+}
+
+bool MainWindow::saveFile(const QString &fileName)
+{
+    if (!m_table->writeFile(fileName))
+        return false;
+    setCurrentFile(fileName);
+    setWindowModified(false);
+    return true;
+}
+
+bool MainWindow::askToSaveChanges()
+{
+    if (!isWindowModified())
+        return true;
+    const QMessageBox::StandardButton answer =
+        plainWarning(this, QStringLiteral("Save"),
+                     QStringLiteral("This document has been modified.\nDo you want to save it?"),
+                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    if (answer == QMessageBox::Yes)
+        return save();
+    return answer == QMessageBox::No;
+}
