@@ -1,8 +1,65 @@
 #include "app/mainwindow.h"
+#include "app/startup.h"
+#include "modalanswerer.h"
 #include "sheet/table.h"
 
+#include <QFileDialog>
+#include <QSplashScreen>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QUndoStack>
 #include <QtTest>
+
+namespace {
+
+// What the window showed once start-up had finished.
+struct Started
+{
+    bool found = false;
+    QString title;
+    bool modified = true;
+    bool maximized = false;
+    int rows = 0;
+    int columns = 0;
+    QString a1;
+    int undoSteps = -1;
+    bool splashLeft = true;
+};
+
+// Runs the program's start-up with arguments; once the window is on screen and no dialog is open,
+// records what it shows and closes it, which ends the event loop.
+int startWith(const QStringList &arguments, Started &started)
+{
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&started, &timer] {
+        // Only from the program's own event loop: a close before it runs would not end it.
+        if (QApplication::activeModalWidget() || QThread::currentThread()->loopLevel() != 1)
+            return;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            MainWindow *window = qobject_cast<MainWindow *>(widget);
+            if (!window || !window->windowHandle() || !window->windowHandle()->isExposed())
+                continue;
+            timer.stop();
+            started.found = true;
+            started.title = window->windowTitle();
+            started.modified = window->isWindowModified();
+            started.maximized = window->isMaximized();
+            started.rows = window->table()->rowCount();
+            started.columns = window->table()->columnCount();
+            started.a1 = window->table()->cellText(0, 0, Qt::EditRole);
+            started.undoSteps = window->table()->undoStack()->count();
+            started.splashLeft = false;
+            for (QWidget *other : QApplication::topLevelWidgets())
+                started.splashLeft |= qobject_cast<QSplashScreen *>(other) && other->isVisible();
+            window->close();
+            return;
+        }
+    });
+    timer.start(20);
+    return runPellicor(arguments);
+}
+
+} // namespace
 
 class TestStartup : public QObject
 {
@@ -12,6 +69,15 @@ private slots:
     void windowStartsWithEmptySheet();
     void embeddedImagesAreThere_data();
     void embeddedImagesAreThere();
+
+    void startWithoutDocument();
+    void startWithDocument_data();
+    void startWithDocument();
+    void startWithMissingDocument();
+    void startWithEmptyArgument();
+
+private:
+    QTemporaryDir m_dir;
 };
 
 void TestStartup::windowStartsWithEmptySheet()
@@ -69,6 +135,101 @@ void TestStartup::embeddedImagesAreThere()
     QVERIFY2(!image.isNull(), qPrintable(name));
     QCOMPARE(image.size(), size);
     QCOMPARE(image.hasAlphaChannel(), alpha);
+}
+
+void TestStartup::startWithoutDocument()
+{
+    Started started;
+    ModalAnswerer answerer;
+    QCOMPARE(startWith({QStringLiteral("pellicor")}, started), 0);
+    QCOMPARE(answerer.dialogs, 0);
+    QVERIFY(started.found);
+    QCOMPARE(started.title, QStringLiteral("Untitled[*] - Pellicor"));
+    QVERIFY(!started.modified);
+    QVERIFY(started.maximized);
+    QCOMPARE(started.rows, 100);
+    QCOMPARE(started.columns, 26);
+    QCOMPARE(started.undoSteps, 0);
+    QVERIFY(!started.splashLeft);
+}
+
+void TestStartup::startWithDocument_data()
+{
+    QTest::addColumn<QStringList>("documents");
+    QTest::newRow("one path") << QStringList{"first.plv"};
+    QTest::newRow("two paths: only the first") << QStringList{"first.plv", "second.plv"};
+}
+
+void TestStartup::startWithDocument()
+{
+    QFETCH(QStringList, documents);
+    QVERIFY(m_dir.isValid());
+    for (const QString &name : {QStringLiteral("first.plv"), QStringLiteral("second.plv")}) {
+        Table table;
+        table.newSheet(7, 4);
+        table.setCellText(0, 0, name);
+        QVERIFY(table.writeFile(m_dir.filePath(name)));
+    }
+    QStringList arguments{QStringLiteral("pellicor")};
+    for (const QString &name : std::as_const(documents))
+        arguments << m_dir.filePath(name);
+
+    Started started;
+    ModalAnswerer answerer;
+    QCOMPARE(startWith(arguments, started), 0);
+    QCOMPARE(answerer.dialogs, 0);
+    QCOMPARE(started.title, QStringLiteral("first.plv[*] - Pellicor"));
+    QCOMPARE(started.a1, QStringLiteral("first.plv"));
+    QCOMPARE(started.rows, 7);
+    QVERIFY(!started.modified);
+    QCOMPARE(started.undoSteps, 0);
+}
+
+// One warning, visible and answerable while the splash screen would be up; then the empty sheet.
+void TestStartup::startWithMissingDocument()
+{
+    const QString missing = m_dir.filePath(QStringLiteral("missing.plv"));
+    Started started;
+    ModalAnswerer answerer;
+    bool splashCovers = true;
+    bool boxActive = false;
+    answerer.then([&splashCovers, &boxActive](QWidget *box) {
+        splashCovers = false;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            splashCovers |= qobject_cast<QSplashScreen *>(widget) && widget->isVisible();
+        boxActive = QTest::qWaitForWindowActive(box) && box->isAncestorOf(QApplication::focusWidget());
+        ModalAnswerer::clickButton(box, QMessageBox::Ok);
+    });
+    QCOMPARE(startWith({QStringLiteral("pellicor"), missing}, started), 0);
+    QCOMPARE(answerer.dialogs, 1);
+    QCOMPARE(answerer.boxes.size(), 1);
+    QCOMPARE(answerer.boxes[0].title, QStringLiteral("Reading Failed"));
+    QVERIFY(answerer.boxes[0].text.startsWith(QStringLiteral("Cannot read the file %1 :\n").arg(missing)));
+    QVERIFY(!splashCovers);
+    QVERIFY(boxActive);
+    QVERIFY(started.found);
+    QCOMPARE(started.title, QStringLiteral("Untitled[*] - Pellicor"));
+    QVERIFY(!started.modified);
+    QCOMPARE(started.rows, 100);
+    QCOMPARE(started.columns, 26);
+    QVERIFY(!started.splashLeft);
+}
+
+// An empty name asks for one with the open dialog; cancelled, the empty sheet stays.
+void TestStartup::startWithEmptyArgument()
+{
+    Started started;
+    ModalAnswerer answerer;
+    bool fileDialog = false;
+    answerer.then([&fileDialog](QWidget *widget) {
+        fileDialog = qobject_cast<QFileDialog *>(widget) != nullptr;
+        ModalAnswerer::clickButton(widget, QMessageBox::Cancel);
+    });
+    QCOMPARE(startWith({QStringLiteral("pellicor"), QString()}, started), 0);
+    QVERIFY(fileDialog);
+    QCOMPARE(answerer.dialogs, 1);
+    QCOMPARE(started.title, QStringLiteral("Untitled[*] - Pellicor"));
+    QCOMPARE(started.rows, 100);
 }
 
 QTEST_MAIN(TestStartup)
