@@ -133,6 +133,9 @@ private:
 
     FormulaEngine() = default;
 
+    // Letters then digits, as a reference begins (formulaengine_syntax.cpp).
+    static bool skipReference(const QString &text, int &i);
+
     // The character at index, U+0000 past the end: every text ends there anyway.
     static QChar at(const QString &text, int index)
     {

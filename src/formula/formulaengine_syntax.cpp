@@ -223,17 +223,27 @@ bool FormulaEngine::isNumber(const QString &text, int &index)
     return true;
 }
 
+// One or more letters, then one or more digits; i moves past them only when they are there.
+bool FormulaEngine::skipReference(const QString &text, int &i)
+{
+    int j = i;
+    if (!at(text, j).isLetter())
+        return false;
+    while (at(text, j).isLetter())
+        ++j;
+    if (!at(text, j).isDigit())
+        return false;
+    while (at(text, j).isDigit())
+        ++j;
+    i = j;
+    return true;
+}
+
 bool FormulaEngine::isCell(const QString &text, int &index)
 {
     int i = index;
-    if (!at(text, i).isLetter())
+    if (!skipReference(text, i))
         return false;
-    while (at(text, i).isLetter())
-        ++i;
-    if (!at(text, i).isDigit())
-        return false;
-    while (at(text, i).isDigit())
-        ++i;
     skipSpaces(text, i);
     if (at(text, i) == QLatin1Char('(') || at(text, i) == QLatin1Char(':'))
         return false;
@@ -252,14 +262,8 @@ bool FormulaEngine::isRange(const QString &text, int &index)
             ++i;
             skipSpaces(text, i);
         }
-        if (!at(text, i).isLetter())
+        if (!skipReference(text, i))
             return false;
-        while (at(text, i).isLetter())
-            ++i;
-        if (!at(text, i).isDigit())
-            return false;
-        while (at(text, i).isDigit())
-            ++i;
     }
     index = i;
     return true;
