@@ -56,21 +56,11 @@ void Table::selectCurrentColumn()
     selectColumn(currentColumn());
 }
 
-void Table::someThingChanged()
-{
-    changed();
-}
-
 // Every change of the document ends here: repaint, then tell the window.
-void Table::changed()
+void Table::someThingChanged()
 {
     viewport()->update();
     emit modified();
-}
-
-void Table::mousePressEvent(QMouseEvent *event)
-{
-    QTableWidget::mousePressEvent(event);
 }
 
 void Table::paintEvent(QPaintEvent *event)

@@ -75,13 +75,11 @@ private slots:
     void someThingChanged();
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
     bool contains(int row, int column) const;
     Cell *cellAt(int row, int column) const;
-    void changed();
 
     QUndoStack *m_undoStack;
 };

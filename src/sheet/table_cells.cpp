@@ -104,7 +104,7 @@ bool Table::setCellEditorType(int row, int column, int type)
     if (Cell *cell = cellAt(row, column)) {
         if (cell->data(Qt::UserRole).toInt() != type) {
             cell->setData(Qt::UserRole, type);
-            changed();
+            someThingChanged();
         }
     } else if (Cell *cell = ensureCell(row, column)) {
         cell->setData(Qt::UserRole, type);

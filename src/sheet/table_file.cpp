@@ -146,7 +146,7 @@ bool Table::readFile(const QString &fileName)
             // Pictures: after the marker, graphic records follow up to the end of the file,
             // each read by the kind its type code names.
         }
-        changed();
+        someThingChanged();
     }
     return true;
 }

@@ -32,7 +32,7 @@ void Table::removeRows(int position, int amount)
     if (position >= 0 && amount > 0)
         model()->removeRows(position, amount);
     clearSelection();
-    changed();
+    someThingChanged();
 }
 
 void Table::removeColumns(int position, int amount)
@@ -42,7 +42,7 @@ void Table::removeColumns(int position, int amount)
         model()->removeColumns(position, amount);
     clearSelection();
     updateColumnHeaders();
-    changed();
+    someThingChanged();
 }
 
 void Table::deleteContents(const QTableWidgetSelectionRange &range)
@@ -55,7 +55,7 @@ void Table::deleteContents(const QTableWidgetSelectionRange &range)
         for (int column = left; column <= right; ++column)
             delete takeItem(row, column);
     }
-    changed();
+    someThingChanged();
 }
 
 void Table::updateColumnHeaders()
