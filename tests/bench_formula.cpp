@@ -1,22 +1,10 @@
 // Benchmarks of the formula engine (built with the tests, not run by CTest).
 #include "sheet/table.h"
+#include "testsupport.h"
 
 #include <QtTest>
 
-namespace {
-
-void fillRunningTotal(Table &table)
-{
-    table.newSheet(Table::MaxRows, 2);
-    table.setCellText(0, 0, QStringLiteral("1"));
-    table.setCellText(0, 1, QStringLiteral("=A1"));
-    for (int row = 1; row < Table::MaxRows; ++row) {
-        table.setCellText(row, 0, QStringLiteral("1"));
-        table.setCellText(row, 1, QStringLiteral("=B%1+A%2").arg(row).arg(row + 1));
-    }
-}
-
-} // namespace
+using namespace TestSupport;
 
 class BenchFormula : public QObject
 {
@@ -36,7 +24,7 @@ void BenchFormula::fillSheet()
 {
     QBENCHMARK {
         Table table;
-        fillRunningTotal(table);
+        fillRunningTotal(table, 2);
     }
 }
 
@@ -44,7 +32,7 @@ void BenchFormula::fillSheet()
 void BenchFormula::runningTotal()
 {
     Table table;
-    fillRunningTotal(table);
+    fillRunningTotal(table, 2);
     QString shown;
     QBENCHMARK {
         shown = table.cellText(Table::MaxRows - 1, 1, Qt::DisplayRole);
@@ -97,7 +85,7 @@ void BenchFormula::aggregateOverFormulas()
 void BenchFormula::repaintNearTheEnd()
 {
     Table table;
-    fillRunningTotal(table);
+    fillRunningTotal(table, 2);
     table.resize(800, 600);
     table.show();
     QVERIFY(QTest::qWaitForWindowExposed(&table));

@@ -2,6 +2,7 @@
 #include "sheet/cell.h"
 #include "sheet/cellrecord.h"
 #include "sheet/table.h"
+#include "testsupport.h"
 
 #include <QDataStream>
 #include <QSignalSpy>
@@ -11,30 +12,9 @@
 
 #include <memory>
 
+using namespace TestSupport;
+
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-int itemCount(const Table &table)
-{
-    int n = 0;
-    for (int r = 0; r < table.rowCount(); ++r)
-        for (int c = 0; c < table.columnCount(); ++c)
-            n += table.item(r, c) != nullptr;
-    return n;
-}
 
 const QByteArray Magic = QByteArray::fromHex("93FE584F");
 
@@ -254,7 +234,7 @@ void TestDocumentFile::emptySheetIsTenBytes()
     table.newSheet(100, 26);
     const QString file = path(QStringLiteral("empty.plv"));
     QVERIFY(table.writeFile(file));
-    QCOMPARE(readAll(file), QByteArray::fromHex("93FE584F0064001AFFFF"));
+    QCOMPARE(readBytes(file), QByteArray::fromHex("93FE584F0064001AFFFF"));
 }
 
 // The layout checked against bytes written out here, not against our own reader.
@@ -272,7 +252,7 @@ void TestDocumentFile::bytesLaidOutByHand()
     table.setCellEditorType(2, 1, 3);
     const QString file = path(QStringLiteral("b3.plv"));
     QVERIFY(table.writeFile(file));
-    const QByteArray bytes = readAll(file);
+    const QByteArray bytes = readBytes(file);
 
     auto hex = [](const char *text) { return QByteArray::fromHex(text); };
     QCOMPARE(bytes.mid(0, 4), hex("93FE584F"));                         // magic
@@ -503,7 +483,7 @@ void TestDocumentFile::saveFailures()
     QCOMPARE(answerer.boxes[0].title, QStringLiteral("Saving Failed"));
     QCOMPARE(answerer.boxes[0].text, QStringLiteral("Cannot write to file %1:\n%2").arg(file, reason));
     QVERIFY(QFileInfo(path(QStringLiteral("folder"))).isDir());
-    QCOMPARE(readAll(path(QStringLiteral("plain.txt"))), QByteArray("keep"));
+    QCOMPARE(readBytes(path(QStringLiteral("plain.txt"))), QByteArray("keep"));
     QVERIFY(table.cursor().shape() != Qt::WaitCursor);
 }
 
@@ -512,11 +492,8 @@ void TestDocumentFile::saveFailureKeepsOldFile()
 {
     // A name so long that no temporary name beside it fits the file system.
     const QString file = path(QString(250, QLatin1Char('d')) + QStringLiteral(".plv"));
-    Table old;
-    old.newSheet(5, 5);
-    old.setCellText(0, 0, QStringLiteral("old"));
-    QVERIFY(old.writeFile(file));
-    const QByteArray before = readAll(file);
+    QVERIFY(writeDocument(file, 5, 5, {"A1|old"}));
+    const QByteArray before = readBytes(file);
 
     Table table;
     table.newSheet(20, 20);
@@ -529,17 +506,15 @@ void TestDocumentFile::saveFailureKeepsOldFile()
     const QString reason = answerer.boxes[0].text.mid(QStringLiteral("Cannot write to file %1:\n").arg(file).size());
     QVERIFY(!reason.isEmpty());
     QVERIFY2(reason != QStringLiteral("Unknown error"), qPrintable(reason));
-    QCOMPARE(readAll(file), before);
+    QCOMPARE(readBytes(file), before);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 void TestDocumentFile::oversizedSheetIsNotWritten()
 {
     const QString file = path(QStringLiteral("big.plv"));
-    Table old;
-    old.newSheet(5, 5);
-    QVERIFY(old.writeFile(file));
-    const QByteArray before = readAll(file);
+    QVERIFY(writeDocument(file, 5, 5));
+    const QByteArray before = readBytes(file);
 
     Table table;
     table.newSheet(10, 26);
@@ -552,7 +527,7 @@ void TestDocumentFile::oversizedSheetIsNotWritten()
     QCOMPARE(answerer.boxes[0].text,
              QStringLiteral("Cannot write to file %1:\nThe sheet has 40000 rows and 26 columns; "
                             "a document holds at most 32767 rows and 32767 columns.").arg(file));
-    QCOMPARE(readAll(file), before);
+    QCOMPARE(readBytes(file), before);
 }
 
 void TestDocumentFile::namesShownAsPlainText()

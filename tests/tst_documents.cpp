@@ -3,30 +3,22 @@
 #include "modalanswerer.h"
 #include "sheet/cell.h"
 #include "sheet/table.h"
+#include "testsupport.h"
 
 #include <QAction>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPushButton>
-#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
 
 #include <memory>
 
-namespace {
+using namespace TestSupport;
 
-QAction *findAction(const MainWindow &window, const QString &text)
-{
-    for (QAction *menu : window.menuBar()->actions())
-        for (QAction *action : menu->menu()->actions())
-            if (action->text() == text)
-                return action;
-    return nullptr;
-}
+namespace {
 
 // What a file dialog was opened with.
 struct SeenFileDialog
@@ -80,12 +72,6 @@ ModalAnswerer::Answer newDialogAnswer(int rows, int columns)
 }
 
 const QString Question = QStringLiteral("This document has been modified.\nDo you want to save it?");
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -217,16 +203,8 @@ void TestDocuments::modifiedFlag()
     QFETCH(bool, modified);
     QFETCH(QString, title);
 
-    {
-        Table other;
-        other.newSheet(4, 4);
-        other.setCellText(3, 3, QStringLiteral("other"));
-        QVERIFY(other.writeFile(path(QStringLiteral("other.plv"))));
-    }
-    QFile bad(path(QStringLiteral("bad.plv")));
-    QVERIFY(bad.open(QIODevice::WriteOnly));
-    bad.write("not a document");
-    bad.close();
+    QVERIFY(writeDocument(path(QStringLiteral("other.plv")), 4, 4, {"D4|other"}));
+    QVERIFY(writeBytes(path(QStringLiteral("bad.plv")), "not a document"));
 
     const bool fresh = event.startsWith(QLatin1String("fresh "));
     if (fresh)
@@ -336,7 +314,7 @@ void TestDocuments::closing()
         QCOMPARE(answerer.boxes.last().title, QStringLiteral("Saving Failed"));
     QCOMPARE(QFileInfo::exists(path(QStringLiteral("kept.plv"))), written);
     if (written)
-        QVERIFY(contents(path(QStringLiteral("kept.plv"))).contains(QByteArray("\0w\0o\0r\0k", 8)));
+        QVERIFY(readBytes(path(QStringLiteral("kept.plv"))).contains(QByteArray("\0w\0o\0r\0k", 8)));
 }
 
 void TestDocuments::questionButtons()
@@ -452,12 +430,7 @@ void TestDocuments::openShowsNameOnly()
 {
     QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("data/q1")));
     const QString file = path(QStringLiteral("data/q1/report.plv"));
-    {
-        Table table;
-        table.newSheet(7, 3);
-        table.setCellText(6, 2, QStringLiteral("=1+2"));
-        QVERIFY(table.writeFile(file));
-    }
+    QVERIFY(writeDocument(file, 7, 3, {"C7|=1+2"}));
     ModalAnswerer answerer;
     QList<SeenFileDialog> seen;
     answerer.then(fileDialogAnswer(file, &seen));
@@ -497,11 +470,7 @@ void TestDocuments::openAsksFirst()
 {
     QFETCH(QString, answer);
     QFETCH(bool, opened);
-    {
-        Table other;
-        other.newSheet(4, 4);
-        QVERIFY(other.writeFile(path(QStringLiteral("other.plv"))));
-    }
+    QVERIFY(writeDocument(path(QStringLiteral("other.plv")), 4, 4));
     makeModifiedDocument();
     if (answer == "Yes fails") {
         QVERIFY(QFile::remove(path(QStringLiteral("start.plv"))));
@@ -537,10 +506,7 @@ void TestDocuments::openAsksFirst()
 void TestDocuments::openFailureKeepsDocument()
 {
     makeModifiedDocument();
-    QFile bad(path(QStringLiteral("bad.plv")));
-    QVERIFY(bad.open(QIODevice::WriteOnly));
-    bad.write("XY");
-    bad.close();
+    QVERIFY(writeBytes(path(QStringLiteral("bad.plv")), "XY"));
     ModalAnswerer answerer;
     answerer.thenButton(QMessageBox::No);
     answerer.then(fileDialogAnswer(QStringLiteral("bad.plv")));
@@ -562,14 +528,9 @@ void TestDocuments::openRefreshesWindowOnce()
             table.setCellText(r, r % 5, QString::number(r));
         QVERIFY(table.writeFile(path(QStringLiteral("many.plv"))));
     }
-    QLabel *status = m_window->statusBar()->findChild<QLabel *>();
+    QLabel *status = statusLabel(*m_window);
     QAction *save = findAction(*m_window, QStringLiteral("&Save"));
-    {
-        Table table;
-        table.newSheet(3, 3);
-        table.setCellText(0, 0, QStringLiteral("=2*3"));
-        QVERIFY(table.writeFile(path(QStringLiteral("six.plv"))));
-    }
+    QVERIFY(writeDocument(path(QStringLiteral("six.plv")), 3, 3, {"A1|=2*3"}));
     QVERIFY(m_window->open(path(QStringLiteral("six.plv"))));
     m_table->setCurrentCell(0, 0);
     QCOMPARE(status->text(), QStringLiteral("Sum = 6"));
@@ -635,10 +596,7 @@ void TestDocuments::saveAsAsksBeforeReplacingAppendedName_data()
 void TestDocuments::saveAsAsksBeforeReplacingAppendedName()
 {
     QFETCH(bool, replace);
-    QFile old(path(QStringLiteral("budget.plv")));
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write("old budget");
-    old.close();
+    QVERIFY(writeBytes(path(QStringLiteral("budget.plv")), "old budget"));
     m_table->setCellText(0, 0, QStringLiteral("new"));
 
     ModalAnswerer answerer;
@@ -648,7 +606,7 @@ void TestDocuments::saveAsAsksBeforeReplacingAppendedName()
     QCOMPARE(answerer.boxes.size(), 1);
     QCOMPARE(answerer.boxes[0].title, QStringLiteral("Save As"));
     QCOMPARE(answerer.boxes[0].text, QStringLiteral("budget.plv already exists.\nDo you want to replace it?"));
-    QCOMPARE(contents(path(QStringLiteral("budget.plv"))) == "old budget", !replace);
+    QCOMPARE(readBytes(path(QStringLiteral("budget.plv"))) == "old budget", !replace);
     QCOMPARE(m_window->isWindowModified(), !replace);
     QCOMPARE(m_window->windowTitle(), (replace ? QStringLiteral("budget.plv") : QStringLiteral("Untitled"))
                                           + QStringLiteral("[*] - Pellicor"));
@@ -657,17 +615,14 @@ void TestDocuments::saveAsAsksBeforeReplacingAppendedName()
 // A typed name that exists is asked about by the file dialog, and only there.
 void TestDocuments::saveAsTypedExistingNameAsksOnce()
 {
-    QFile old(path(QStringLiteral("budget.plv")));
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write("old budget");
-    old.close();
+    QVERIFY(writeBytes(path(QStringLiteral("budget.plv")), "old budget"));
     ModalAnswerer answerer;
     answerer.then(fileDialogAnswer(QStringLiteral("budget.plv")));
     answerer.thenButton(QMessageBox::Yes);
     QVERIFY(m_window->saveAs());
     QCOMPARE(answerer.boxes.size(), 1);
     QVERIFY(answerer.boxes[0].text.startsWith(QStringLiteral("budget.plv already exists.")));
-    QVERIFY(contents(path(QStringLiteral("budget.plv"))).startsWith(QByteArray::fromHex("93FE584F")));
+    QVERIFY(readBytes(path(QStringLiteral("budget.plv"))).startsWith(QByteArray::fromHex("93FE584F")));
 }
 
 void TestDocuments::saveOfUntitledGoesThroughSaveAs()
@@ -705,7 +660,7 @@ void TestDocuments::undoToSavedStateKeepsMark()
     QVERIFY(QTest::qWaitForWindowActive(m_window));
     m_table->setFocus();
     m_table->setCurrentCell(2, 2);
-    QTest::keyClick(m_table, Qt::Key_Q);
+    typeIntoCurrentCell(m_table, QStringLiteral("q"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTRY_COMPARE(m_table->cellText(2, 2, Qt::EditRole), QStringLiteral("q"));
     QVERIFY(m_window->isWindowModified());
@@ -720,9 +675,7 @@ void TestDocuments::undoToSavedStateKeepsMark()
 
 void TestDocuments::replaceQuestionShowsNameAsTyped()
 {
-    QFile old(path(QStringLiteral("<b>x<br>y.plv")));
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.close();
+    QVERIFY(writeBytes(path(QStringLiteral("<b>x<br>y.plv")), QByteArray()));
     ModalAnswerer answerer;
     answerer.then(fileDialogAnswer(QStringLiteral("<b>x<br>y")));
     answerer.thenButton(QMessageBox::No);
@@ -749,15 +702,12 @@ void TestDocuments::statusBarTexts()
     QFETCH(QString, entered);
     QFETCH(QString, status);
     // The texts come back from a document, so they are refreshed after Open too.
-    {
-        Table table;
-        table.newSheet(5, 5);
-        if (!entered.isEmpty())
-            table.setCellText(3, 1, entered);
-        QVERIFY(table.writeFile(path(QStringLiteral("status.plv"))));
-    }
+    QStringList cells;
+    if (!entered.isEmpty())
+        cells << QStringLiteral("B4|") + entered;
+    QVERIFY(writeDocument(path(QStringLiteral("status.plv")), 5, 5, cells));
     QVERIFY(m_window->open(path(QStringLiteral("status.plv"))));
-    QLabel *label = m_window->statusBar()->findChild<QLabel *>();
+    QLabel *label = statusLabel(*m_window);
     m_table->setCurrentCell(3, 1);
     QCOMPARE(label->text(), status);
     m_table->setCurrentCell(-1, -1);

@@ -1,43 +1,19 @@
 #include "app/mainwindow.h"
 #include "sheet/table.h"
+#include "testsupport.h"
 
 #include <QAction>
 #include <QLineEdit>
-#include <QToolBar>
 #include <QUndoStack>
 #include <QtTest>
 
-namespace {
+using namespace TestSupport;
 
-QAction *findAction(const MainWindow &window, const QString &text)
-{
-    for (QAction *action : window.findChildren<QAction *>())
-        if (action->text() == text)
-            return action;
-    return nullptr;
-}
+namespace {
 
 QAction *undoAction(const MainWindow &window)
 {
     return findAction(window, QUndoStack::tr("Undo %1").arg(window.table()->undoStack()->undoText()));
-}
-
-// The formula toolbar holds the label, the cell box and the formula box, in this order.
-QLineEdit *formulaBox(const MainWindow &window)
-{
-    for (QToolBar *toolBar : window.findChildren<QToolBar *>())
-        if (toolBar->windowTitle() == QLatin1String("Formula Toolbar"))
-            return qobject_cast<QLineEdit *>(toolBar->widgetForAction(toolBar->actions().value(2)));
-    return nullptr;
-}
-
-// The first key opens the cell's editor; the rest go to the editor, which has the focus.
-void typeIntoCurrentCell(Table *table, const QString &text)
-{
-    QTest::keyClick(table, text.at(0).toLatin1());
-    QWidget *editor = QApplication::focusWidget();
-    QVERIFY(editor && editor != table);
-    QTest::keyClicks(editor, text.mid(1));
 }
 
 } // namespace
@@ -75,10 +51,8 @@ void TestEditing::initTestCase()
 void TestEditing::init()
 {
     m_window = new MainWindow;
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
     m_table = m_window->table();
-    m_table->setFocus();
+    QVERIFY(showForTyping(*m_window));
 }
 
 void TestEditing::cleanup()

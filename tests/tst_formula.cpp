@@ -1,32 +1,12 @@
 // What a formula cell shows: syntax messages, evaluation, references and the built-in functions.
 #include "sheet/table.h"
+#include "testsupport.h"
 
 #include <QtTest>
 
+using namespace TestSupport;
+
 namespace {
-
-// Writes entries of the form "B1|text" into the sheet.
-void fill(Table &table, const QStringList &cells)
-{
-    for (const QString &entry : cells) {
-        const int bar = entry.indexOf(QLatin1Char('|'));
-        QString name = entry.left(bar);
-        int row = 0;
-        int column = 0;
-        QVERIFY2(Table::decodePosition(name, row, column), qPrintable(entry));
-        table.setCellText(row, column, entry.mid(bar + 1));
-    }
-}
-
-QString shown(Table &table, const QString &cellName)
-{
-    QString name = cellName;
-    int row = 0;
-    int column = 0;
-    if (!Table::decodePosition(name, row, column))
-        return QStringLiteral("<bad cell name>");
-    return table.cellText(row, column, Qt::DisplayRole);
-}
 
 // "=" + n opening parentheses, 1, n closing ones.
 QString parentheses(int n)

@@ -1,11 +1,14 @@
 #include "app/mainwindow.h"
 #include "sheet/table.h"
+#include "testsupport.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolBar>
 #include <QUndoStack>
 #include <QtTest>
+
+using namespace TestSupport;
 
 namespace {
 
@@ -53,7 +56,6 @@ private:
 
     MainWindow *m_window = nullptr;
     Table *m_table = nullptr;
-    QToolBar *m_toolBar = nullptr;
     QLabel *m_label = nullptr;
     QLineEdit *m_cellBox = nullptr;
     QLineEdit *m_formulaBox = nullptr;
@@ -68,16 +70,12 @@ void TestFormulaBar::init()
 {
     m_window = new MainWindow;
     m_table = m_window->table();
-    m_toolBar = nullptr;
-    for (QToolBar *toolBar : m_window->findChildren<QToolBar *>())
-        if (toolBar->windowTitle() == QLatin1String("Formula Toolbar"))
-            m_toolBar = toolBar;
-    QVERIFY(m_toolBar);
-    const QList<QAction *> actions = m_toolBar->actions();
-    QCOMPARE(actions.size(), 3);
-    m_label = qobject_cast<QLabel *>(m_toolBar->widgetForAction(actions.at(0)));
-    m_cellBox = qobject_cast<QLineEdit *>(m_toolBar->widgetForAction(actions.at(1)));
-    m_formulaBox = qobject_cast<QLineEdit *>(m_toolBar->widgetForAction(actions.at(2)));
+    QToolBar *formulaToolBar = toolBar(*m_window, QStringLiteral("Formula Toolbar"));
+    QVERIFY(formulaToolBar);
+    QCOMPARE(formulaToolBar->actions().size(), 3);
+    m_label = locationLabel(*m_window);
+    m_cellBox = cellBox(*m_window);
+    m_formulaBox = formulaBox(*m_window);
     QVERIFY(m_label && m_cellBox && m_formulaBox);
 }
 
@@ -195,9 +193,7 @@ void TestFormulaBar::formulaBoxReturnWithoutCurrentCell()
     emit m_formulaBox->returnPressed();
 
     QCOMPARE(m_table->undoStack()->count(), 1);
-    for (int row = 0; row < m_table->rowCount(); ++row)
-        for (int column = 0; column < m_table->columnCount(); ++column)
-            QVERIFY(!m_table->item(row, column));
+    QCOMPARE(itemCount(*m_table), 0);
 }
 
 void TestFormulaBar::unsubmittedTextIsLost()
@@ -258,9 +254,7 @@ void TestFormulaBar::cellBoxGoesToCellOrBlock()
 
 void TestFormulaBar::labelMovesFocusToCellBox()
 {
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
-    m_table->setFocus();
+    QVERIFY(showForTyping(*m_window));
     QTest::keyClick(m_window, Qt::Key_L, Qt::AltModifier);
     QTRY_COMPARE(QApplication::focusWidget(), m_cellBox);
 }

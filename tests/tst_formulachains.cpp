@@ -1,48 +1,15 @@
 // Formulas that read formulas: cycles of any length, long chains, evaluation scopes, repaints.
 #include "formula/evaluationscope.h"
 #include "sheet/table.h"
+#include "testsupport.h"
 
 #include <QtTest>
+
+using namespace TestSupport;
 
 namespace {
 
 const QString Loop = QStringLiteral("Error: This formula makes an infinite loop");
-
-// Writes entries of the form "B1|text" into the sheet.
-void fill(Table &table, const QStringList &cells)
-{
-    for (const QString &entry : cells) {
-        const int bar = entry.indexOf(QLatin1Char('|'));
-        QString name = entry.left(bar);
-        int row = 0;
-        int column = 0;
-        QVERIFY2(Table::decodePosition(name, row, column), qPrintable(entry));
-        table.setCellText(row, column, entry.mid(bar + 1));
-    }
-}
-
-QString shown(Table &table, const QString &cellName)
-{
-    QString name = cellName;
-    int row = 0;
-    int column = 0;
-    if (!Table::decodePosition(name, row, column))
-        return QStringLiteral("<bad cell name>");
-    return table.cellText(row, column, Qt::DisplayRole);
-}
-
-// Column A holds 1 in every row; column B the running total: B1 =A1, B2 =B1+A2, ...
-void fillRunningTotal(Table &table)
-{
-    table.newSheet(Table::MaxRows, 3);
-    table.setCellText(0, 0, QStringLiteral("1"));
-    table.setCellText(0, 1, QStringLiteral("=A1"));
-    for (int row = 1; row < Table::MaxRows; ++row) {
-        const QString n = QString::number(row + 1);
-        table.setCellText(row, 0, QStringLiteral("1"));
-        table.setCellText(row, 1, QStringLiteral("=B%1+A%2").arg(row).arg(n));
-    }
-}
 
 } // namespace
 
@@ -154,7 +121,7 @@ void TestFormulaChains::longCycle()
 void TestFormulaChains::runningTotal()
 {
     Table table;
-    fillRunningTotal(table);
+    fillRunningTotal(table, 3);
     QCOMPARE(shown(table, "B32767"), QStringLiteral("32767"));
     QCOMPARE(shown(table, "B30000"), QStringLiteral("30000"));
 
@@ -177,7 +144,7 @@ void TestFormulaChains::runningTotal()
 void TestFormulaChains::rangeOfFormulas()
 {
     Table table;
-    fillRunningTotal(table);
+    fillRunningTotal(table, 3);
     table.setCellText(0, 2, QStringLiteral("=SUM(B1:B32767)"));
     table.setCellText(1, 2, QStringLiteral("=MEDIAN(B1:B32767)"));
     table.setCellText(2, 2, QStringLiteral("=MAX(B1:B99999)"));
@@ -229,7 +196,7 @@ void TestFormulaChains::scopeKeepsResultsUntilClosed()
 void TestFormulaChains::repaintNearTheEnd()
 {
     Table table;
-    fillRunningTotal(table);
+    fillRunningTotal(table, 3);
     table.resize(640, 480);
     table.show();
     QVERIFY(QTest::qWaitForWindowExposed(&table));

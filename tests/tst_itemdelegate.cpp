@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 #include "sheet/cell.h"
 #include "sheet/table.h"
+#include "testsupport.h"
 
 #include <QDateEdit>
 #include <QDoubleSpinBox>
@@ -13,6 +14,8 @@
 #include <QToolTip>
 #include <QUndoStack>
 #include <QtTest>
+
+using namespace TestSupport;
 
 namespace {
 
@@ -76,10 +79,8 @@ void TestItemDelegate::initTestCase()
 void TestItemDelegate::init()
 {
     m_window = new MainWindow;
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
     m_table = m_window->table();
-    m_table->setFocus();
+    QVERIFY(showForTyping(*m_window));
 }
 
 void TestItemDelegate::cleanup()
@@ -234,10 +235,8 @@ void TestItemDelegate::typedNumberCommitsAsShown()
 
     m_table->setCellEditorType(4, 2, type);
     m_table->setCurrentCell(4, 2);
-    QTest::keyClick(m_table, typed.at(0).toLatin1());
-    QWidget *editor = m_table->indexWidget(m_table->model()->index(4, 2));
-    QVERIFY(editor);
-    QTest::keyClicks(QApplication::focusWidget(), typed.mid(1));
+    typeIntoCurrentCell(m_table, typed);
+    QVERIFY(m_table->indexWidget(m_table->model()->index(4, 2)));
 
     if (byFocusLoss) // a click on another cell
         QTest::mouseClick(m_table->viewport(), Qt::LeftButton, {},
@@ -324,8 +323,7 @@ void TestItemDelegate::delegateNeverWritesTheCell()
             });
 
     table.setCurrentCell(1, 1);
-    QTest::keyClick(&table, 'n');
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ew"));
+    typeIntoCurrentCell(&table, QStringLiteral("new"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTRY_COMPARE(reports.size(), 1);
 

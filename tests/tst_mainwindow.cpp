@@ -1,15 +1,17 @@
 #include "app/mainwindow.h"
 #include "sheet/table.h"
+#include "testsupport.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStatusBar>
 #include <QToolBar>
 #include <QUndoStack>
 #include <QtTest>
+
+using namespace TestSupport;
 
 namespace {
 
@@ -46,34 +48,6 @@ QString describe(const QList<QAction *> &actions)
             entries << action->text();
     }
     return entries.join(QStringLiteral(", "));
-}
-
-void collect(const QList<QAction *> &actions, QSet<QAction *> &into)
-{
-    for (QAction *action : actions) {
-        if (action->menu())
-            collect(action->menu()->actions(), into);
-        else if (!action->isSeparator())
-            into.insert(action);
-    }
-}
-
-QAction *findAction(const MainWindow &window, const QString &text)
-{
-    QSet<QAction *> actions;
-    collect(window.menuBar()->actions(), actions);
-    for (QAction *action : std::as_const(actions))
-        if (action->text() == text)
-            return action;
-    return nullptr;
-}
-
-QToolBar *toolBar(const MainWindow &window, const QString &title)
-{
-    for (QToolBar *toolBar : window.findChildren<QToolBar *>())
-        if (toolBar->windowTitle() == title)
-            return toolBar;
-    return nullptr;
 }
 
 } // namespace
@@ -231,14 +205,13 @@ void TestMainWindow::actions()
 
 void TestMainWindow::everyActionIsInAMenu()
 {
-    QSet<QAction *> inMenus;
-    collect(m_window->menuBar()->actions(), inMenus);
+    const QList<QAction *> menus = menuEntries(m_window->menuBar()->actions());
+    const QSet<QAction *> inMenus(menus.cbegin(), menus.cend());
     QCOMPARE(inMenus.size(), 38);
     // The toolbar and the context menu use the same action objects.
-    QSet<QAction *> others;
-    collect(toolBar(*m_window, QStringLiteral("Main Toolbar"))->actions(), others);
-    collect(m_table->actions(), others);
-    for (QAction *action : std::as_const(others))
+    const QList<QAction *> others = menuEntries(toolBar(*m_window, QStringLiteral("Main Toolbar"))->actions())
+        + menuEntries(m_table->actions());
+    for (QAction *action : others)
         QVERIFY2(inMenus.contains(action), qPrintable(action->text()));
 }
 
@@ -278,7 +251,7 @@ void TestMainWindow::toolBarRows()
 
 void TestMainWindow::statusBarStartsWithNoCellText()
 {
-    QLabel *label = m_window->statusBar()->findChild<QLabel *>();
+    QLabel *label = statusLabel(*m_window);
     QVERIFY(label);
     QCOMPARE(label->text(), QStringLiteral("No cell is selected."));
     QCOMPARE(label->indent(), 5);
@@ -303,7 +276,7 @@ void TestMainWindow::statusBar()
         m_table->setCellText(6, 2, entered);
     m_table->setCurrentCell(6, 2);
 
-    QLabel *label = m_window->statusBar()->findChild<QLabel *>();
+    QLabel *label = statusLabel(*m_window);
     // A formula's value as the cell shows it; anything else reads 0. Nothing is added up.
     const QString value = formula ? m_table->cellText(6, 2, Qt::DisplayRole) : QStringLiteral("0");
     QCOMPARE(label->text(), QStringLiteral("Sum = ") + value);
@@ -314,7 +287,7 @@ void TestMainWindow::statusBar()
 
 void TestMainWindow::statusBarFollowsEdits()
 {
-    QLabel *label = m_window->statusBar()->findChild<QLabel *>();
+    QLabel *label = statusLabel(*m_window);
     m_table->setCurrentCell(0, 0);
     QCOMPARE(label->text(), QStringLiteral("Sum = 0"));
     // A change of the document refreshes it without a move of the current cell.

@@ -2,6 +2,7 @@
 #include "app/startup.h"
 #include "modalanswerer.h"
 #include "sheet/table.h"
+#include "testsupport.h"
 
 #include <QFileDialog>
 #include <QSplashScreen>
@@ -9,6 +10,8 @@
 #include <QThread>
 #include <QUndoStack>
 #include <QtTest>
+
+using namespace TestSupport;
 
 namespace {
 
@@ -164,12 +167,8 @@ void TestStartup::startWithDocument()
 {
     QFETCH(QStringList, documents);
     QVERIFY(m_dir.isValid());
-    for (const QString &name : {QStringLiteral("first.plv"), QStringLiteral("second.plv")}) {
-        Table table;
-        table.newSheet(7, 4);
-        table.setCellText(0, 0, name);
-        QVERIFY(table.writeFile(m_dir.filePath(name)));
-    }
+    for (const QString &name : {QStringLiteral("first.plv"), QStringLiteral("second.plv")})
+        QVERIFY(writeDocument(m_dir.filePath(name), 7, 4, {QStringLiteral("A1|") + name}));
     QStringList arguments{QStringLiteral("pellicor")};
     for (const QString &name : std::as_const(documents))
         arguments << m_dir.filePath(name);

@@ -1,9 +1,12 @@
 #include "sheet/cell.h"
 #include "sheet/table.h"
+#include "testsupport.h"
 
 #include <QSignalSpy>
 #include <QUndoStack>
 #include <QtTest>
+
+using namespace TestSupport;
 
 namespace {
 
@@ -21,16 +24,6 @@ bool sameRange(const QTableWidgetSelectionRange &r, Range expected)
 {
     return r.topRow() == expected.top && r.leftColumn() == expected.left
         && r.bottomRow() == expected.bottom && r.rightColumn() == expected.right;
-}
-
-// Counts items without creating any.
-int itemCount(const Table &table)
-{
-    int n = 0;
-    for (int r = 0; r < table.rowCount(); ++r)
-        for (int c = 0; c < table.columnCount(); ++c)
-            n += table.item(r, c) != nullptr;
-    return n;
 }
 
 } // namespace
