@@ -339,13 +339,10 @@ void TestDocumentFile::refusedHeaders_data()
         << Magic + QByteArray::fromHex("7FFF7FFF")
         << "The file asks for a sheet of 32767 rows and 32767 columns; the program holds at most "
            "32767 rows, 32767 columns and 16777216 cells.";
-    QTest::newRow("negative rows")
-        << Magic + QByteArray::fromHex("FFFE0005FFFF")
-        << "The file asks for a sheet of -2 rows and 5 columns; the program holds at most "
+    QTest::newRow("tallest sheet, too wide")
+        << Magic + QByteArray::fromHex("7FFF0201FFFF")
+        << "The file asks for a sheet of 32767 rows and 513 columns; the program holds at most "
            "32767 rows, 32767 columns and 16777216 cells.";
-    QTest::newRow("header cut short")
-        << Magic + QByteArray::fromHex("0064")
-        << "The file ends before the size of its sheet.";
 }
 
 void TestDocumentFile::refusedHeaders()
@@ -381,6 +378,11 @@ void TestDocumentFile::shortAndOddFiles_data()
     QTest::newRow("only the header") << full.left(8) << 4 << 3 << QStringList{};
     QTest::newRow("empty sheet, marker") << Magic + QByteArray::fromHex("00000000FFFF") << 0 << 0
                                          << QStringList{};
+    // A count below 1 gives a sheet without rows or columns; its entries lie outside.
+    QTest::newRow("negative rows") << DocumentBytes(-2, 5).entry(0, 0, QStringLiteral("a")).marker().bytes()
+                                   << 0 << 5 << QStringList{};
+    // What the stream gives past the end is 0.
+    QTest::newRow("header cut short") << Magic + QByteArray::fromHex("0064") << 100 << 0 << QStringList{};
     // The second record loses the last byte of its text: it is applied with what was read.
     QTest::newRow("record cut short") << full.left(full.size() - 3) << 4 << 3
                                       << QStringList{"0,0,a", "3,2,"};

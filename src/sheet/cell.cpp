@@ -29,6 +29,10 @@ QVariant Cell::data(int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
+        // Only a formula needs the cell's position, which the view has to search for once
+        // rows or columns have moved.
+        if (!FormulaEngine::isFormula(enteredText()))
+            return shownValue(nullptr, -1, -1);
         return shownValue(qobject_cast<Table *>(tableWidget()), row(), column());
     case Qt::UserRole:
         return m_editorType;
@@ -54,10 +58,8 @@ QString Cell::enteredText() const
 QString Cell::shownValue(Table *table, int row, int column) const
 {
     const QString text = enteredText();
-    if (text.startsWith(QLatin1String("/=")))
-        return text.mid(1);
     // A cell outside any sheet has nothing to evaluate against: it shows what was entered.
-    if (!table)
-        return text;
+    if (!table || !FormulaEngine::isFormula(text))
+        return text.startsWith(QLatin1String("/=")) ? text.mid(1) : text;
     return FormulaEngine::instance()->evaluateCell(table, row, column);
 }

@@ -108,12 +108,13 @@ bool Table::readFile(const QString &fileName)
         return false;
     }
 
-    // Nothing of the document changes before the stored size is known to fit.
-    qint16 rows = 0;
-    qint16 columns = 0;
-    in >> rows >> columns;
-    if (in.status() != QDataStream::Ok)
-        return fail(tr("The file ends before the size of its sheet."));
+    // Nothing of the document changes before the stored size is known to fit. A file cut
+    // short reads zeros; a count below 1 gives a sheet without rows or columns.
+    qint16 storedRows = 0;
+    qint16 storedColumns = 0;
+    in >> storedRows >> storedColumns;
+    const int rows = qMax<int>(storedRows, 0);
+    const int columns = qMax<int>(storedColumns, 0);
     if (!isSizeAllowed(rows, columns)) {
         return fail(tr("The file asks for a sheet of %1 rows and %2 columns; the program holds at most "
                        "%3 rows, %4 columns and %5 cells.")
