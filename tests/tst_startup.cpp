@@ -220,12 +220,17 @@ void TestStartup::startWithEmptyArgument()
     Started started;
     ModalAnswerer answerer;
     bool fileDialog = false;
-    answerer.then([&fileDialog](QWidget *widget) {
+    bool splashCovers = true;
+    answerer.then([&fileDialog, &splashCovers](QWidget *widget) {
         fileDialog = qobject_cast<QFileDialog *>(widget) != nullptr;
+        splashCovers = false;
+        for (QWidget *other : QApplication::topLevelWidgets())
+            splashCovers |= qobject_cast<QSplashScreen *>(other) && other->isVisible();
         ModalAnswerer::clickButton(widget, QMessageBox::Cancel);
     });
     QCOMPARE(startWith({QStringLiteral("pellicor"), QString()}, started), 0);
     QVERIFY(fileDialog);
+    QVERIFY(!splashCovers);
     QCOMPARE(answerer.dialogs, 1);
     QCOMPARE(started.title, QStringLiteral("Untitled[*] - Pellicor"));
     QCOMPARE(started.rows, 100);
