@@ -6,12 +6,6 @@
 
 #include <stdexcept>
 
-namespace {
-
-const QChar End(0);
-
-} // namespace
-
 FormulaEngine *FormulaEngine::instance()
 {
     static FormulaEngine *engine = new FormulaEngine;
@@ -112,31 +106,27 @@ double FormulaEngine::cellValue(const QString &reference)
     }
 
     const QString entered = m_table->cellText(row, column, Qt::EditRole);
+    if (isFormula(entered)) {
+        // The cell refers back to the current cell by name.
+        const QString text = entered + End;
+        QString current;
+        Table::encodePosition(current, m_row, m_column);
+        const int found = text.indexOf(current, 0, Qt::CaseInsensitive);
+        if (found >= 0 && !(found > 0 && text.at(found - 1).isLetter())
+            && !at(text, found + current.size()).isDigit())
+            throw std::runtime_error(LoopError);
+    }
+    return valueOf(entered, row, column);
+}
+
+// The full value of the cell at (row, column) of the current table, whose entered text is
+// given: a formula's value (an error counts 0), else the text read as a number, else 0.
+// (An escaped "/=" text is no number either way.)
+double FormulaEngine::valueOf(const QString &entered, int row, int column)
+{
     if (!isFormula(entered))
-        return plainValue(entered);
-
-    // The cell refers back to the current cell by name.
-    const QString text = entered + End;
-    QString current;
-    Table::encodePosition(current, m_row, m_column);
-    const int found = text.indexOf(current, 0, Qt::CaseInsensitive);
-    if (found >= 0 && !(found > 0 && text.at(found - 1).isLetter())
-        && !at(text, found + current.size()).isDigit())
-        throw std::runtime_error("Error: This formula makes an infinite loop");
-
-    return formulaValue({m_table, row, column});
-}
-
-// The value of a cell that holds no formula: its text read as a number, else 0. (An escaped
-// "/=" text is no number either way.)
-double FormulaEngine::plainValue(const QString &enteredText)
-{
-    return enteredText.toDouble();
-}
-
-// The full value of a formula cell; an error counts 0.
-double FormulaEngine::formulaValue(const CellKey &key)
-{
+        return entered.toDouble();
+    const CellKey key{m_table, row, column};
     const auto found = m_results.constFind(key);
     if (found != m_results.constEnd())
         return found->value;

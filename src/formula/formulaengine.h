@@ -20,6 +20,8 @@ class FormulaEngine
 public:
     // Deepest nesting of parentheses (and function calls) inside one formula.
     static constexpr int MaxNesting = 100;
+    // What a cell shows when its formula reads itself, through any number of cells.
+    static constexpr char LoopError[] = "Error: This formula makes an infinite loop";
 
     static FormulaEngine *instance();
     static bool isFormula(const QString &text);
@@ -136,6 +138,9 @@ private:
     // Letters then digits, as a reference begins (formulaengine_syntax.cpp).
     static bool skipReference(const QString &text, int &i);
 
+    // The end of every working text, call text and argument text.
+    static constexpr QChar End = QChar(0);
+
     // The character at index, U+0000 past the end: every text ends there anyway.
     static QChar at(const QString &text, int index)
     {
@@ -153,8 +158,7 @@ private:
     void recordRead(int top, int left, int bottom, int right);
     void appendRange(ValueList &list, int top, int left, int bottom, int right);
     double valueAt(int row, int column);
-    static double plainValue(const QString &enteredText);
-    double formulaValue(const CellKey &key);
+    double valueOf(const QString &entered, int row, int column);
 
     Table *m_table = nullptr;
     int m_row = 0;

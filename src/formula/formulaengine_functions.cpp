@@ -10,7 +10,6 @@
 
 namespace {
 
-const QChar End(0);
 constexpr double Pi = 3.141592653589793;
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
@@ -157,10 +156,7 @@ void FormulaEngine::appendRange(ValueList &list, int top, int left, int bottom, 
 // The value of a cell of a range (read without the loop check).
 double FormulaEngine::valueAt(int row, int column)
 {
-    const QString entered = m_table->cellText(row, column, Qt::EditRole);
-    if (!isFormula(entered))
-        return plainValue(entered);
-    return formulaValue({m_table, row, column});
+    return valueOf(m_table->cellText(row, column, Qt::EditRole), row, column);
 }
 
 double FormulaEngine::computeSum(const QStringList &texts, const QList<double> &values)

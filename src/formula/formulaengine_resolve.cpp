@@ -9,17 +9,6 @@
 #include <stdexcept>
 #include <vector>
 
-namespace {
-
-const QChar End(0);
-
-QString loopError()
-{
-    return QStringLiteral("Error: This formula makes an infinite loop");
-}
-
-} // namespace
-
 struct FormulaEngine::Pending {
     CellKey key;
     QString text;       // the checked, blank-free working text
@@ -98,7 +87,7 @@ FormulaEngine::Result FormulaEngine::resolve(const CellKey &start)
                 do {
                     member = group.back();
                     group.pop_back();
-                    m_results.insert(member, {0.0, loopError()});
+                    m_results.insert(member, {0.0, QString::fromLatin1(LoopError)});
                 } while (!(member == top.key));
             }
         }

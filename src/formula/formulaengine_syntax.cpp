@@ -3,8 +3,6 @@
 
 namespace {
 
-const QChar End(0);
-
 QString syntaxError()
 {
     return QStringLiteral("Syntax error");
