@@ -35,6 +35,7 @@ private slots:
     void undoAndRedoThroughShortcuts();
     void twoEditsAreTwoSteps();
     void newEditDiscardsUndoneStep();
+    void commitEditorCommitsTypedText();
 
 private:
     void startEdit(int row, int column, const QString &text);
@@ -208,6 +209,23 @@ void TestEditing::newEditDiscardsUndoneStep()
     QCOMPARE(m_table->undoStack()->count(), 1);
     QVERIFY(!m_table->undoStack()->canRedo());
     QCOMPARE(m_table->cellText(0, 0, Qt::EditRole), QString());
+}
+
+void TestEditing::commitEditorCommitsTypedText()
+{
+    m_table->commitEditor(); // no editor open: nothing happens
+    QCOMPARE(m_table->undoStack()->count(), 0);
+
+    startEdit(2, 3, QStringLiteral("typed"));
+    const QModelIndex index = m_table->model()->index(2, 3);
+    QVERIFY(m_table->indexWidget(index));
+    m_table->commitEditor();
+    QVERIFY(!m_table->indexWidget(index));
+    QCOMPARE(m_table->cellText(2, 3, Qt::EditRole), QStringLiteral("typed"));
+    QCOMPARE(m_table->undoStack()->count(), 1);
+    QCOMPARE(m_table->undoStack()->undoText(), QStringLiteral("Modify Cell"));
+    m_table->commitEditor();
+    QCOMPARE(m_table->undoStack()->count(), 1);
 }
 
 QTEST_MAIN(TestEditing)

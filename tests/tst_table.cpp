@@ -47,6 +47,7 @@ private slots:
     void modifiedEmittedOnChanges_data();
     void modifiedEmittedOnChanges();
     void modifiedNotEmittedOnReads();
+    void changeBatchReportsOnce();
 
     void insertRows();
     void insertRowsAtEnd();
@@ -318,6 +319,31 @@ void TestTable::modifiedNotEmittedOnReads()
     table.selectCurrentRow();
     table.selectCurrentColumn();
     QCOMPARE(modified.count(), 0);
+}
+
+void TestTable::changeBatchReportsOnce()
+{
+    Table table;
+    table.newSheet(10, 5);
+    QSignalSpy modified(&table, &Table::modified);
+    {
+        const Table::ChangeBatch outer(&table);
+        for (int row = 0; row < 10; ++row)
+            table.setCellText(row, 0, QStringLiteral("x"));
+        {
+            const Table::ChangeBatch inner(&table);
+            table.setCellFont(0, 1, QFont(QStringLiteral("Serif")));
+        }
+        table.deleteContents(QTableWidgetSelectionRange(0, 0, 2, 2));
+        QCOMPARE(modified.count(), 0);
+    }
+    QCOMPARE(modified.count(), 1);
+
+    {
+        const Table::ChangeBatch unchanged(&table);
+        table.cellText(0, 0, Qt::DisplayRole);
+    }
+    QCOMPARE(modified.count(), 1);
 }
 
 void TestTable::insertRows()

@@ -56,9 +56,38 @@ void Table::selectCurrentColumn()
     selectColumn(currentColumn());
 }
 
+void Table::commitEditor()
+{
+    if (state() != QAbstractItemView::EditingState)
+        return;
+    QWidget *editor = indexWidget(currentIndex());
+    if (!editor)
+        return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+Table::ChangeBatch::ChangeBatch(Table *table)
+    : m_table(table)
+{
+    ++m_table->m_batches;
+}
+
+Table::ChangeBatch::~ChangeBatch()
+{
+    if (--m_table->m_batches == 0 && m_table->m_changedInBatch) {
+        m_table->m_changedInBatch = false;
+        m_table->someThingChanged();
+    }
+}
+
 // Every change of the document ends here: repaint, then tell the window.
 void Table::someThingChanged()
 {
+    if (m_batches > 0) {
+        m_changedInBatch = true;
+        return;
+    }
     viewport()->update();
     emit modified();
 }

@@ -36,6 +36,9 @@ public:
     bool setCellEditorType(int row, int column, int type);
 
     QString currentCellText(int role) const;
+    // Commits the open cell editor as Return would (the edit becomes a command) and closes it;
+    // does nothing when no editor is open. Call before an action changes or saves the document.
+    void commitEditor();
     Cell *ensureCell(int row, int column);
     QTableWidgetSelectionRange selectedRange() const;
     QUndoStack *undoStack() const;
@@ -56,6 +59,19 @@ public:
     void deleteContents(const QTableWidgetSelectionRange &range);
     void updateColumnHeaders();
     void newSheet(int rows, int columns);
+
+    // While a ChangeBatch lives, the changes made to the table are reported (repaint and
+    // modified()) once, when the outermost batch ends, and only if there was a change.
+    class ChangeBatch
+    {
+    public:
+        explicit ChangeBatch(Table *table);
+        ~ChangeBatch();
+        Q_DISABLE_COPY_MOVE(ChangeBatch)
+
+    private:
+        Table *m_table;
+    };
 
     // The document file (table_file.cpp); failures are shown to the user.
     bool writeFile(const QString &fileName);
@@ -82,4 +98,6 @@ private:
     Cell *cellAt(int row, int column) const;
 
     QUndoStack *m_undoStack;
+    int m_batches = 0;
+    bool m_changedInBatch = false;
 };
