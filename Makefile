@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build run test clean
+.PHONY: all deps build run test bench clean
 
 all: build
 
@@ -22,6 +22,11 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure
+
+# Every benchmark suite, headless; each figure is the median of BENCH_RUNS runs.
+BENCH_RUNS ?= 5
+bench: build
+	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tests/pellicor_bench -median $(BENCH_RUNS) $(BENCH_ARGS)
 
 clean:
 	rm -rf $(BUILD_DIR)

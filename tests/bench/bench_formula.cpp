@@ -1,4 +1,5 @@
-// Benchmarks of the formula engine (built with the tests, not run by CTest).
+// Benchmarks of the formula engine.
+#include "bench.h"
 #include "sheet/table.h"
 #include "testsupport.h"
 
@@ -95,5 +96,5 @@ void BenchFormula::repaintNearTheEnd()
     }
 }
 
-QTEST_MAIN(BenchFormula)
+PELLICOR_BENCH_SUITE(BenchFormula)
 #include "bench_formula.moc"
