@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUndoStack>
+#include <QDir>
 #include <QtTest>
 
 #include <memory>
@@ -93,6 +94,8 @@ private slots:
     void shortAndOddFiles_data();
     void shortAndOddFiles();
     void corruptStringLength();
+    void documentsThatOnceBrokeTheReader_data();
+    void documentsThatOnceBrokeTheReader();
     void missingFile();
 
     void saveFailures_data();
@@ -442,6 +445,34 @@ void TestDocumentFile::corruptStringLength()
     QVERIFY(table.item(1, 1));
     QCOMPARE(table.cellText(1, 1, Qt::EditRole), QString());
     QCOMPARE(table.cellAlignment(1, 1), 0x81);
+}
+
+void TestDocumentFile::documentsThatOnceBrokeTheReader_data()
+{
+    QTest::addColumn<QString>("document");
+    const QFileInfoList files = QDir(QStringLiteral(PELLICOR_TEST_DATA "/documents"))
+                                    .entryInfoList({QStringLiteral("*.plv")}, QDir::Files, QDir::Name);
+    QVERIFY(!files.isEmpty());
+    for (const QFileInfo &file : files)
+        QTest::newRow(qPrintable(file.fileName())) << file.filePath();
+}
+
+// Read without a crash or a huge allocation, whatever it says; what was read saves and reads again.
+void TestDocumentFile::documentsThatOnceBrokeTheReader()
+{
+    QFETCH(QString, document);
+    ModalAnswerer answerer;
+    Table table;
+    table.readFile(document);
+    const int cells = itemCount(table);
+    const QString again = path(QStringLiteral("again.plv"));
+    QVERIFY(table.writeFile(again));
+    Table reread;
+    QVERIFY(reread.readFile(again));
+    QCOMPARE(itemCount(reread), cells);
+    const QString third = path(QStringLiteral("third.plv"));
+    QVERIFY(reread.writeFile(third));
+    QCOMPARE(readBytes(third), readBytes(again));
 }
 
 void TestDocumentFile::missingFile()
