@@ -1,12 +1,18 @@
 #include "sheet/cell.h"
 #include "sheet/cellrecord.h"
+#include "sheet/table.h"
 
 #include <QBrush>
 #include <QDataStream>
 #include <QDir>
 #include <QFont>
+#include <QImage>
 #include <QLinearGradient>
+#include <QRadialGradient>
 #include <QtTest>
+
+#include <functional>
+#include <limits>
 
 namespace {
 
@@ -71,6 +77,44 @@ int largestList(const Cell &cell)
     return most;
 }
 
+// Paints the cell as the sheet shows it, through the table's own delegate.
+bool paintsInASheet(const Cell &cell)
+{
+    Table table;
+    table.newSheet(2, 2);
+    table.setItem(0, 0, cell.clone());
+    table.resize(300, 200);
+    return !table.grab().isNull();
+}
+
+// CRC-32 of a PNG chunk's type and data.
+quint32 pngCrc(const QByteArray &bytes)
+{
+    quint32 crc = 0xFFFFFFFF;
+    for (char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320 & (0u - (crc & 1)));
+    }
+    return ~crc;
+}
+
+// The record of a cell with a small texture background, its PNG file changed by corrupt.
+QByteArray withCorruptTexture(int version, const std::function<void(QByteArray &png)> &corrupt)
+{
+    Cell cell;
+    QImage image(3, 3, QImage::Format_RGB32);
+    image.fill(Qt::magenta);
+    cell.setData(Qt::BackgroundRole, QBrush(image));
+    cell.setData(Qt::EditRole, QStringLiteral("after"));
+    QByteArray bytes = record(cell, version);
+    const int start = int(bytes.indexOf("\x89PNG"));
+    const int end = int(bytes.indexOf("IEND", start)) + 8;
+    QByteArray png = bytes.mid(start, end - start);
+    corrupt(png);
+    return bytes.left(start) + png + bytes.mid(end);
+}
+
 } // namespace
 
 class TestCellRecord : public QObject
@@ -89,6 +133,10 @@ private slots:
     void claimsBeyondTheBytesAreRefused();
     void recordsThatOnceBrokeTheReader_data();
     void recordsThatOnceBrokeTheReader();
+    void corruptBrushesReadAsSomeBrush_data();
+    void corruptBrushesReadAsSomeBrush();
+    void unpaintableGradientsGiveWay_data();
+    void unpaintableGradientsGiveWay();
 };
 
 void TestCellRecord::fieldsInOrder_data()
@@ -297,6 +345,7 @@ void TestCellRecord::recordsThatOnceBrokeTheReader()
     in >> back;
     QVERIFY(largestList(back) <= qMax(bytes.size(), 1));
     QVERIFY(!back.data(Qt::FontRole).value<QFont>().families().isEmpty());
+    QVERIFY(paintsInASheet(back));
     // Written again at both versions, and what is written reads back to the same record.
     for (int writeVersion : {int(QDataStream::Qt_4_2), DefaultVersion}) {
         const QByteArray written = record(back, writeVersion);
@@ -306,6 +355,122 @@ void TestCellRecord::recordsThatOnceBrokeTheReader()
         again >> copy;
         QCOMPARE(again.status(), QDataStream::Ok);
         QCOMPARE(record(copy, writeVersion), written);
+    }
+}
+
+// A texture whose image is broken, or a style Qt does not know, reads as some brush that
+// paints, and what was read writes and reads again.
+void TestCellRecord::corruptBrushesReadAsSomeBrush_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QByteArray>("bytes");
+
+    const auto cutShort = [](QByteArray &png) { png.truncate(30); };
+    const auto garbage = [](QByteArray &png) { png.replace(8, png.size() - 8, QByteArray(png.size() - 8, '\xAB')); };
+    // An image of 60000 x 60000 pixels: far past what Qt lets an image reader allocate.
+    const auto huge = [](QByteArray &png) {
+        QByteArray header = png.mid(12, 17); // "IHDR", width, height, the rest of the header
+        header.replace(4, 8, QByteArray::fromHex("0000EA600000EA60"));
+        const quint32 crc = pngCrc(header);
+        const char crcBytes[4] = {char(crc >> 24), char(crc >> 16), char(crc >> 8), char(crc)};
+        png.replace(12, 21, header + QByteArray(crcBytes, 4));
+    };
+    for (int version : {int(QDataStream::Qt_4_2), DefaultVersion}) {
+        const QByteArray name = version == DefaultVersion ? "default" : "Qt 4.2";
+        QTest::addRow("%s: texture, PNG cut short", name.constData()) << version << withCorruptTexture(version, cutShort);
+        QTest::addRow("%s: texture, not an image", name.constData()) << version << withCorruptTexture(version, garbage);
+        QTest::addRow("%s: texture, 60000 x 60000 pixels", name.constData()) << version << withCorruptTexture(version, huge);
+        QByteArray unknown = record(hostileCandidate(), version);
+        unknown[4] = char(200); // the background's style
+        QTest::addRow("%s: style 200", name.constData()) << version << unknown;
+    }
+}
+
+void TestCellRecord::corruptBrushesReadAsSomeBrush()
+{
+    QFETCH(int, version);
+    QFETCH(QByteArray, bytes);
+    QDataStream in(bytes);
+    in.setVersion(version);
+    Cell back;
+    in >> back;
+    const QBrush background = back.data(Qt::BackgroundRole).value<QBrush>();
+    if (background.style() == Qt::TexturePattern)
+        QVERIFY(qint64(background.texture().width()) * background.texture().height() <= 256 * 256);
+    QVERIFY(paintsInASheet(back));
+    for (int writeVersion : {int(QDataStream::Qt_4_2), DefaultVersion}) {
+        const QByteArray written = record(back, writeVersion);
+        QDataStream again(written);
+        again.setVersion(writeVersion);
+        Cell copy;
+        again >> copy;
+        QCOMPARE(again.status(), QDataStream::Ok);
+        QCOMPARE(record(copy, writeVersion), written);
+    }
+}
+
+// Qt's painter crashes on a radial gradient whose numbers are not finite, or whose squares are
+// not, and a stop without a position moves about on each save: such a brush reads as the cell's
+// default, and the rest of the record is read as usual.
+void TestCellRecord::unpaintableGradientsGiveWay_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QBrush>("brush");
+    QTest::addColumn<bool>("kept");
+
+    const qreal nan = std::numeric_limits<qreal>::quiet_NaN();
+    const auto radial = [](QPointF center, qreal radius, QPointF focal) {
+        QRadialGradient gradient(center, radius, focal);
+        gradient.setColorAt(0, Qt::red);
+        gradient.setColorAt(1, Qt::blue);
+        return QBrush(gradient);
+    };
+    QBrush turned = radial({5, 5}, 5, {4, 4});
+    turned.setTransform(QTransform(nan, 0, 0, 1, 0, 0));
+    QBrush scaled = radial({5, 5}, 5, {4, 4});
+    scaled.setTransform(QTransform::fromScale(2, 3));
+    for (int version : {int(QDataStream::Qt_4_2), DefaultVersion}) {
+        const QByteArray name = version == DefaultVersion ? "default" : "Qt 4.2";
+        QTest::addRow("%s: as drawn", name.constData()) << version << radial({5, 5}, 5, {4, 4}) << true;
+        QTest::addRow("%s: far out", name.constData()) << version << radial({-1e6, 1e6}, 1e6, {0, 0}) << true;
+        QTest::addRow("%s: centre not a number", name.constData()) << version << radial({5, nan}, 5, {4, 4}) << false;
+        QTest::addRow("%s: radius 1e300", name.constData()) << version << radial({5, 5}, 1e300, {4, 4}) << false;
+        QTest::addRow("%s: focal point infinite", name.constData())
+            << version << radial({5, 5}, 5, {qInf(), 4}) << false;
+        QBrush unplaced = radial({5, 5}, 5, {4, 4});
+        QGradient stops = *unplaced.gradient();
+        stops.setStops({{0.0, Qt::red}, {nan, Qt::green}, {1.0, Qt::blue}});
+        QTest::addRow("%s: stop without position", name.constData()) << version << QBrush(stops) << false;
+    }
+    // Only the default version stores a brush's transform.
+    QTest::newRow("default: scaled") << DefaultVersion << scaled << true;
+    QTest::newRow("default: transform not a number") << DefaultVersion << turned << false;
+}
+
+void TestCellRecord::unpaintableGradientsGiveWay()
+{
+    QFETCH(int, version);
+    QFETCH(QBrush, brush);
+    QFETCH(bool, kept);
+    for (int role : {int(Qt::BackgroundRole), int(Qt::ForegroundRole)}) {
+        Cell cell;
+        cell.setData(role, brush);
+        cell.setData(Qt::EditRole, QStringLiteral("after"));
+        const QByteArray bytes = record(cell, version);
+        QDataStream in(bytes);
+        in.setVersion(version);
+        Cell back;
+        in >> back;
+        QCOMPARE(in.status(), QDataStream::Ok);
+        QCOMPARE(back.data(Qt::EditRole).toString(), QStringLiteral("after"));
+        const QBrush read = back.data(role).value<QBrush>();
+        if (kept) {
+            QCOMPARE(read.style(), Qt::RadialGradientPattern);
+            QCOMPARE(record(back, version), bytes);
+        } else {
+            QCOMPARE(read, Cell().data(role).value<QBrush>());
+        }
+        QVERIFY(paintsInASheet(back));
     }
 }
 

@@ -5,8 +5,14 @@
 #include <QBrush>
 #include <QColor>
 #include <QDataStream>
+#include <QConicalGradient>
 #include <QFont>
 #include <QIODevice>
+#include <QLinearGradient>
+#include <QRadialGradient>
+#include <QTransform>
+
+#include <algorithm>
 
 namespace {
 
@@ -91,6 +97,53 @@ bool fontFits(QDataStream &stream)
     return qint64(families) * 4 <= ahead.left();
 }
 
+// The numbers a gradient is painted from: its transform, its geometry and its stops' positions.
+QList<qreal> gradientNumbers(const QBrush &brush)
+{
+    const QTransform t = brush.transform();
+    QList<qreal> numbers{t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), t.m31(), t.m32(), t.m33()};
+    const QGradient *gradient = brush.gradient();
+    switch (gradient->type()) {
+    case QGradient::LinearGradient: {
+        const auto *linear = static_cast<const QLinearGradient *>(gradient);
+        numbers << linear->start().x() << linear->start().y() << linear->finalStop().x() << linear->finalStop().y();
+        break;
+    }
+    case QGradient::RadialGradient: {
+        const auto *radial = static_cast<const QRadialGradient *>(gradient);
+        numbers << radial->center().x() << radial->center().y() << radial->centerRadius()
+                << radial->focalPoint().x() << radial->focalPoint().y() << radial->focalRadius();
+        break;
+    }
+    case QGradient::ConicalGradient: {
+        const auto *conical = static_cast<const QConicalGradient *>(gradient);
+        numbers << conical->center().x() << conical->center().y() << conical->angle();
+        break;
+    }
+    default:
+        break;
+    }
+    for (const QGradientStop &stop : gradient->stops())
+        numbers << stop.first;
+    return numbers;
+}
+
+// Qt's painter works a gradient's numbers into squares and table indexes without checks: a radial
+// gradient whose numbers are not finite, or so large that their squares are not, crashes it. And
+// Qt keeps a stop whose position is not a number, sorted in by the order the stops came in, so
+// that such a brush would read back as another after each save. A gradient with any such number
+// gives way to the cell's default brush.
+void keepPaintable(QBrush &brush, const QBrush &fallback)
+{
+    if (!brush.gradient())
+        return;
+    // Far beyond any sheet's pixels, and squares that stay finite.
+    constexpr qreal Largest = 1e9;
+    const QList<qreal> numbers = gradientNumbers(brush);
+    if (!std::all_of(numbers.cbegin(), numbers.cend(), [](qreal n) { return qAbs(n) <= Largest; }))
+        brush = fallback;
+}
+
 // Reads value when check passes; otherwise marks the stream corrupt. True when read.
 template <typename T>
 bool readChecked(QDataStream &stream, T &value, bool (*check)(QDataStream &))
@@ -123,8 +176,10 @@ QDataStream &operator>>(QDataStream &stream, Cell &cell)
 {
     // A refused part leaves the rest of the record unread; the cell keeps the defaults there.
     qint32 alignment = Qt::AlignLeft | Qt::AlignVCenter;
-    QBrush background(Qt::white, Qt::SolidPattern);
-    QBrush foreground(Qt::black, Qt::SolidPattern);
+    const QBrush defaultBackground(Qt::white, Qt::SolidPattern);
+    const QBrush defaultForeground(Qt::black, Qt::SolidPattern);
+    QBrush background = defaultBackground;
+    QBrush foreground = defaultForeground;
     QFont font;
     qint32 editorType = 0;
     QString text;
@@ -137,6 +192,8 @@ QDataStream &operator>>(QDataStream &stream, Cell &cell)
     // writer cannot write: such a cell gets the default font.
     if (font.families().isEmpty())
         font = QFont();
+    keepPaintable(background, defaultBackground);
+    keepPaintable(foreground, defaultForeground);
 
     cell.setData(Qt::TextAlignmentRole, int(alignment));
     cell.setData(Qt::BackgroundRole, background);
