@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFont>
 #include <QImage>
+#include <QPixmap>
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <QtTest>
@@ -394,9 +395,9 @@ void TestCellRecord::corruptBrushesReadAsSomeBrush()
     in.setVersion(version);
     Cell back;
     in >> back;
-    const QBrush background = back.data(Qt::BackgroundRole).value<QBrush>();
-    if (background.style() == Qt::TexturePattern)
-        QVERIFY(qint64(background.texture().width()) * background.texture().height() <= 256 * 256);
+    // Not the brush's style: one Qt does not know is kept as it is, outside the enumeration.
+    const QPixmap texture = back.data(Qt::BackgroundRole).value<QBrush>().texture();
+    QVERIFY(qint64(texture.width()) * texture.height() <= 256 * 256);
     QVERIFY(paintsInASheet(back));
     for (int writeVersion : {int(QDataStream::Qt_4_2), DefaultVersion}) {
         const QByteArray written = record(back, writeVersion);
