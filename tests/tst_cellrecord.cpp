@@ -88,6 +88,20 @@ bool paintsInASheet(const Cell &cell)
     return !table.grab().isNull();
 }
 
+// The cell written again at both versions; what is written reads back to the same record.
+void verifyWritesBack(const Cell &cell)
+{
+    for (int version : {int(QDataStream::Qt_4_2), DefaultVersion}) {
+        const QByteArray written = record(cell, version);
+        QDataStream again(written);
+        again.setVersion(version);
+        Cell copy;
+        again >> copy;
+        QCOMPARE(again.status(), QDataStream::Ok);
+        QCOMPARE(record(copy, version), written);
+    }
+}
+
 // CRC-32 of a PNG chunk's type and data.
 quint32 pngCrc(const QByteArray &bytes)
 {
@@ -347,16 +361,7 @@ void TestCellRecord::recordsThatOnceBrokeTheReader()
     QVERIFY(largestList(back) <= qMax(bytes.size(), 1));
     QVERIFY(!back.data(Qt::FontRole).value<QFont>().families().isEmpty());
     QVERIFY(paintsInASheet(back));
-    // Written again at both versions, and what is written reads back to the same record.
-    for (int writeVersion : {int(QDataStream::Qt_4_2), DefaultVersion}) {
-        const QByteArray written = record(back, writeVersion);
-        QDataStream again(written);
-        again.setVersion(writeVersion);
-        Cell copy;
-        again >> copy;
-        QCOMPARE(again.status(), QDataStream::Ok);
-        QCOMPARE(record(copy, writeVersion), written);
-    }
+    verifyWritesBack(back);
 }
 
 // A texture whose image is broken, or a style Qt does not know, reads as some brush that
@@ -399,15 +404,7 @@ void TestCellRecord::corruptBrushesReadAsSomeBrush()
     const QPixmap texture = back.data(Qt::BackgroundRole).value<QBrush>().texture();
     QVERIFY(qint64(texture.width()) * texture.height() <= 256 * 256);
     QVERIFY(paintsInASheet(back));
-    for (int writeVersion : {int(QDataStream::Qt_4_2), DefaultVersion}) {
-        const QByteArray written = record(back, writeVersion);
-        QDataStream again(written);
-        again.setVersion(writeVersion);
-        Cell copy;
-        again >> copy;
-        QCOMPARE(again.status(), QDataStream::Ok);
-        QCOMPARE(record(copy, writeVersion), written);
-    }
+    verifyWritesBack(back);
 }
 
 // Qt's painter crashes on a radial gradient whose numbers are not finite, or whose squares are
