@@ -74,7 +74,7 @@ bool Table::writeFile(const QString &fileName)
         }
         out << EndOfCells;
 
-        // Pictures: the graphic record of every visible picture follows here, in list order.
+        writeGraphics(out);
 
         if (out.status() != QDataStream::Ok) {
             error = reasonOf(file, tr("The document could not be written completely."));
@@ -144,8 +144,9 @@ bool Table::readFile(const QString &fileName)
                     delete cell;
             }
 
-            // Pictures: after the marker, graphic records follow up to the end of the file,
-            // each read by the kind its type code names.
+            // A record of a kind this program does not know ends the pictures; what was read
+            // before it stays.
+            readGraphics(in);
         }
         someThingChanged();
     }
