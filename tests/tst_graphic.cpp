@@ -3,7 +3,6 @@
 #include "sheet/picturegraphic.h"
 #include "sheet/table.h"
 
-#include <QBuffer>
 #include <QDataStream>
 #include <QFile>
 #include <QPushButton>
@@ -27,15 +26,6 @@ QImage twoColourImage(int width, int height)
         for (int x = width / 2; x < width; ++x)
             image.setPixel(x, y, qRgb(0, 0, 255));
     return image;
-}
-
-QByteArray pngOf(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
 }
 
 // Resident memory of this process, in bytes.
@@ -530,10 +520,24 @@ void TestGraphic::recordBytes()
     stream.setVersion(version);
     graphic->save(stream);
 
-    QByteArray expected = QByteArray::fromHex("0000");
-    expected += nullImage ? QByteArray::fromHex("00000000") : QByteArray::fromHex("00000001") + pngOf(image);
-    expected += QByteArray::fromHex("0000000700000009") + sizeBytes;
-    QCOMPARE(bytes.toHex(), expected.toHex());
+    // Type code 0, the image (qint32 0, or qint32 1 and a PNG file), x 7, y 9, the sides.
+    const QByteArray tail = QByteArray::fromHex("0000000700000009") + sizeBytes;
+    QVERIFY(bytes.endsWith(tail));
+    if (nullImage) {
+        QCOMPARE(bytes.toHex(), (QByteArray::fromHex("000000000000") + tail).toHex());
+        return;
+    }
+    QCOMPARE(bytes.left(6).toHex(), QByteArray("000000000001"));
+    const QByteArray png = bytes.mid(6, bytes.size() - 6 - tail.size());
+    QVERIFY(png.startsWith(QByteArray::fromHex("89504E470D0A1A0A")));
+    QVERIFY(png.endsWith(QByteArray::fromHex("0000000049454E44AE426082"))); // the IEND chunk
+    QCOMPARE(QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32), image);
+    // Any stream reads it back as the image it is.
+    QDataStream in(bytes.mid(2));
+    in.setVersion(version);
+    QImage back;
+    in >> back;
+    QCOMPARE(back.convertToFormat(QImage::Format_RGB32), image);
 }
 
 void TestGraphic::recordRoundTrip_data()

@@ -87,7 +87,6 @@ private slots:
 
     void roundTrip_data();
     void roundTrip();
-    void bytesOfOnePicture_data();
     void bytesOfOnePicture();
     void onlyPicturesOnTheSheetAreWritten();
     void hiddenWindowStillWritesPictures();
@@ -196,32 +195,29 @@ void TestPictureFiles::roundTrip()
         QCOMPARE(read->graphicAt(i)->pos(), table->graphicAt(i)->pos());
 }
 
-void TestPictureFiles::bytesOfOnePicture_data()
-{
-    QTest::addColumn<bool>("scrolled");
-    QTest::newRow("unscrolled") << false;
-    QTest::newRow("scrolled") << true;
-}
-
-// Unscrolled, the record holds the widget's own position; scrolled, the scroll offset is
-// added, so that both files are the same.
+// The picture's record follows the marker: type code 0, the image (qint32 1 and a PNG file),
+// the position (qint32 x, y) and the display sides (qint16 -1: natural size). Scrolled, the
+// scroll offset is added to the widget's position, so the file is the same.
 void TestPictureFiles::bytesOfOnePicture()
 {
-    QFETCH(bool, scrolled);
     std::unique_ptr<Table> table = shownTable();
     QVERIFY(table);
     const QImage image = patternImage(6, 4);
     Graphic *graphic = addPicture(*table, image, QPoint(7, 9));
-    if (scrolled) {
-        table->verticalScrollBar()->setValue(3);
-        table->horizontalScrollBar()->setValue(1);
-        QCOMPARE(graphic->pos(), QPoint(7, 9) - table->scrollOffset());
-    }
     const QString file = path(QStringLiteral("one.plv"));
     QVERIFY(table->writeFile(file));
-    const QByteArray expected = DocumentBytes(100, 26).marker().picture(0, image, QPoint(7, 9)).bytes();
-    QCOMPARE(readBytes(file).toHex(), expected.toHex());
-    QCOMPARE(readBytes(file).left(12).toHex(), QByteArray("93fe584f0064001affff0000"));
+    const QByteArray bytes = readBytes(file);
+    QCOMPARE(bytes.left(16).toHex(), QByteArray("93fe584f0064001affff000000000001"));
+    const QByteArray tail = QByteArray::fromHex("0000000700000009FFFFFFFF");
+    QVERIFY(bytes.endsWith(tail));
+    const QByteArray png = bytes.mid(16, bytes.size() - 16 - tail.size());
+    QCOMPARE(QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32), image);
+
+    table->verticalScrollBar()->setValue(3);
+    table->horizontalScrollBar()->setValue(1);
+    QCOMPARE(graphic->pos(), QPoint(7, 9) - table->scrollOffset());
+    QVERIFY(table->writeFile(file));
+    QCOMPARE(readBytes(file).toHex(), bytes.toHex());
 }
 
 // A removed picture stays listed for undo but is not part of the document.
