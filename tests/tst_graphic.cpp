@@ -1,8 +1,10 @@
 #include "dialogs/graphicpropertiesdialog.h"
 #include "modalanswerer.h"
+#include "picturesupport.h"
 #include "sheet/picturegraphic.h"
 #include "sheet/table.h"
 
+#include <QBuffer>
 #include <QDataStream>
 #include <QFile>
 #include <QPushButton>
@@ -108,14 +110,18 @@ private slots:
     void oversizedSidesAreClamped();
     void sidesBelowMinusOneReadAsNatural();
     void recordPositionIsInTheSheet();
+    void unreadableRecordsMakeNoPicture_data();
+    void unreadableRecordsMakeNoPicture();
     void hiddenSheetKeepsPicturesOverTheirCells();
 
 private:
     PictureGraphic *addPicture(const QSize &size, const QPoint &position);
-    // A mouse event on the picture at a point given in viewport coordinates, so that a
-    // sequence of events stays put on the screen while the picture moves under it.
+    // A mouse event at a point of the viewport.
     void mouse(Graphic *graphic, QEvent::Type type, const QPoint &at, Qt::MouseButton button,
-               Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+               Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        PictureSupport::mouse(m_table.get(), graphic, type, at, button, buttons, modifiers);
+    }
     QPoint onPicture(Graphic *graphic, const QPoint &local) const { return graphic->pos() + local; }
 
     std::unique_ptr<Table> m_table;
@@ -142,15 +148,6 @@ PictureGraphic *TestGraphic::addPicture(const QSize &size, const QPoint &positio
     graphic->moveGraphic(position);
     graphic->show();
     return graphic;
-}
-
-void TestGraphic::mouse(Graphic *graphic, QEvent::Type type, const QPoint &at, Qt::MouseButton button,
-                        Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
-{
-    QWidget *viewport = m_table->viewport();
-    QMouseEvent event(type, QPointF(graphic->mapFrom(viewport, at)), QPointF(viewport->mapToGlobal(at)), button,
-                      buttons, modifiers);
-    QApplication::sendEvent(graphic, &event);
 }
 
 void TestGraphic::newPicture()
@@ -639,6 +636,39 @@ void TestGraphic::recordPositionIsInTheSheet()
     QCOMPARE(m_table->scrollOffset(), QPoint(0, 0));
     QCOMPARE(m_table->graphicToByteArray(graphic), bytes);
     QCOMPARE(graphic->pos(), QPoint(40, 50));
+}
+
+void TestGraphic::unreadableRecordsMakeNoPicture_data()
+{
+    QByteArray good;
+    {
+        QDataStream out(&good, QIODevice::WriteOnly);
+        out << qint16(0) << twoColourImage(30, 20) << QPoint(5, 6) << qint16(-1) << qint16(-1);
+    }
+    QByteArray otherKind = good;
+    otherKind[1] = 1;
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint64>("consumed");
+    QTest::newRow("type code 1") << otherKind << qint64(2);
+    QTest::newRow("type code -1") << QByteArray::fromHex("FFFF") + good.mid(2) << qint64(2);
+    QTest::newRow("no bytes") << QByteArray() << qint64(0);
+    QTest::newRow("cut in the image") << good.left(good.size() / 2) << qint64(-1);
+    QTest::newRow("cut in the sides") << good.left(good.size() - 1) << qint64(-1);
+}
+
+// No picture is made or left behind for a record of an unknown kind or one cut short.
+void TestGraphic::unreadableRecordsMakeNoPicture()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, consumed);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QDataStream in(&buffer);
+    QCOMPARE(m_table->readGraphic(in), nullptr);
+    if (consumed >= 0)
+        QCOMPARE(buffer.pos(), consumed);
+    QVERIFY(m_table->viewport()->findChildren<Graphic *>().isEmpty());
+    QCOMPARE(m_table->graphicCount(), 0);
 }
 
 // A viewport that is not on screen does not move its children when the sheet scrolls.

@@ -2,6 +2,7 @@
 #include "commands/insertimagecommand.h"
 #include "dialogs/graphicpropertiesdialog.h"
 #include "modalanswerer.h"
+#include "picturesupport.h"
 #include "sheet/picturegraphic.h"
 #include "sheet/table.h"
 #include "testsupport.h"
@@ -157,11 +158,11 @@ private slots:
 
 private:
     PictureGraphic *insertPicture(const QSize &size, const QPoint &position);
-    void mouse(Graphic *graphic, QEvent::Type type, const QPoint &at, Qt::MouseButton button,
-               Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-    // A left-button drag on the picture, from a point on it (widget coordinates) by motion.
     void drag(Graphic *graphic, const QPoint &from, const QPoint &motion,
-              Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+              Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        PictureSupport::drag(m_table, graphic, from, motion, modifiers);
+    }
     void rightClick(Graphic *graphic);
     void scrollBy(int rows, int columns);
     QStringList undoTexts() const;
@@ -203,23 +204,6 @@ PictureGraphic *TestPictures::insertPicture(const QSize &size, const QPoint &pos
     graphic->moveGraphic(position);
     m_table->addGraphic(graphic);
     return graphic;
-}
-
-void TestPictures::mouse(Graphic *graphic, QEvent::Type type, const QPoint &at, Qt::MouseButton button,
-                         Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
-{
-    QWidget *viewport = m_table->viewport();
-    QMouseEvent event(type, QPointF(graphic->mapFrom(viewport, at)), QPointF(viewport->mapToGlobal(at)), button,
-                      buttons, modifiers);
-    QApplication::sendEvent(graphic, &event);
-}
-
-void TestPictures::drag(Graphic *graphic, const QPoint &from, const QPoint &motion, Qt::KeyboardModifiers modifiers)
-{
-    const QPoint start = graphic->pos() + from;
-    mouse(graphic, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton, modifiers);
-    mouse(graphic, QEvent::MouseMove, start + motion, Qt::NoButton, Qt::LeftButton, modifiers);
-    mouse(graphic, QEvent::MouseButtonRelease, start + motion, Qt::LeftButton, Qt::NoButton, modifiers);
 }
 
 void TestPictures::rightClick(Graphic *graphic)

@@ -93,8 +93,9 @@ public:
     Graphic *selectedGraphic() const;
     // One graphic record, at the default stream version (the "Graphic" clipboard payload).
     QByteArray graphicToByteArray(Graphic *graphic);
-    // Reads one graphic record into a new picture that is not yet adopted; null (and only
-    // the type code read) when the code names no kind.
+    // Reads one graphic record into a new picture that is not yet adopted (at the position
+    // the record holds in the sheet); null when the code names no kind (only the code is read)
+    // or the record is cut short.
     Graphic *readGraphic(QDataStream &stream);
     // How far the sheet is scrolled: a point of the sheet shows at its sheet position minus
     // this offset in the viewport.

@@ -84,8 +84,14 @@ Graphic *Table::readGraphic(QDataStream &stream)
     if (stream.status() != QDataStream::Ok)
         return nullptr;
     Graphic *graphic = newGraphic(type);
-    if (graphic)
-        graphic->load(stream);
+    if (!graphic)
+        return nullptr;
+    graphic->load(stream);
+    // A record cut short makes no picture.
+    if (stream.status() != QDataStream::Ok) {
+        delete graphic;
+        return nullptr;
+    }
     return graphic;
 }
 
@@ -111,10 +117,6 @@ bool Table::readGraphics(QDataStream &stream)
         Graphic *graphic = readGraphic(stream);
         if (!graphic)
             return false;
-        if (stream.status() != QDataStream::Ok) {
-            delete graphic;
-            return false;
-        }
         addGraphic(graphic);
     }
     return stream.status() == QDataStream::Ok;
