@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 #include "commands/insertimagecommand.h"
 #include "modalanswerer.h"
+#include "picturesupport.h"
 #include "sheet/cell.h"
 #include "sheet/cellrecord.h"
 #include "sheet/picturegraphic.h"
@@ -93,6 +94,7 @@ private slots:
     void unknownKindEndsThePictures_data();
     void unknownKindEndsThePictures();
     void damagedRecordEndsThePictures();
+    void hugeImageEndsThePictures();
     void fileEndingAtTheCells_data();
     void fileEndingAtTheCells();
     void readReplacesPictures();
@@ -324,6 +326,24 @@ void TestPictureFiles::damagedRecordEndsThePictures()
     QCOMPARE(table.cellText(0, 0, Qt::EditRole), QStringLiteral("kept"));
     QCOMPARE(table.graphicCount(), 1);
     QCOMPARE(table.graphicAt(0)->pos(), QPoint(1, 1));
+    QCOMPARE(table.viewport()->findChildren<Graphic *>().size(), 1);
+}
+
+// An image in a document is outside input too: one declaring 100000 x 100000 pixels is
+// not decoded, and its record makes no picture.
+void TestPictureFiles::hugeImageEndsThePictures()
+{
+    DocumentBytes document(20, 5);
+    document.cell(0, 0, QStringLiteral("kept")).marker().picture(0, patternImage(10, 10), QPoint(1, 1));
+    document.raw(QByteArray::fromHex("000000000001") + PictureSupport::pngDeclaring(100000, 100000)
+                 + QByteArray::fromHex("0000000200000002FFFFFFFF"));
+    const QString file = path(QStringLiteral("huge.plv"));
+    QVERIFY(writeBytes(file, document.bytes()));
+    Table table;
+    ModalAnswerer answerer;
+    QVERIFY(table.readFile(file));
+    QCOMPARE(table.cellText(0, 0, Qt::EditRole), QStringLiteral("kept"));
+    QCOMPARE(table.graphicCount(), 1);
     QCOMPARE(table.viewport()->findChildren<Graphic *>().size(), 1);
 }
 

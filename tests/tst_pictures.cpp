@@ -29,38 +29,6 @@ QImage solidImage(int width, int height, QColor colour = Qt::darkGreen)
     return image;
 }
 
-quint32 crc32(const QByteArray &bytes)
-{
-    quint32 crc = 0xFFFFFFFF;
-    for (const char byte : bytes) {
-        crc ^= quint8(byte);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
-    }
-    return ~crc;
-}
-
-QByteArray pngChunk(const QByteArray &type, const QByteArray &data)
-{
-    QByteArray chunk;
-    QDataStream out(&chunk, QIODevice::WriteOnly);
-    out << quint32(data.size());
-    chunk += type + data;
-    QByteArray crc;
-    QDataStream(&crc, QIODevice::WriteOnly) << crc32(type + data);
-    return chunk + crc;
-}
-
-// A well-formed PNG that declares width x height pixels but holds almost no data.
-QByteArray pngDeclaring(quint32 width, quint32 height)
-{
-    QByteArray header;
-    QDataStream(&header, QIODevice::WriteOnly) << width << height << quint8(8) << quint8(6) << quint8(0)
-                                               << quint8(0) << quint8(0);
-    return QByteArray::fromHex("89504E470D0A1A0A") + pngChunk("IHDR", header)
-        + pngChunk("IDAT", qCompress(QByteArray(64, '\0')).mid(4)) + pngChunk("IEND", QByteArray());
-}
-
 // The first half of a PNG file.
 QByteArray cutShortPng()
 {
@@ -600,8 +568,8 @@ void TestPictures::insertImageRefusesBadFiles_data()
     QTest::addColumn<QByteArray>("contents");
     QTest::newRow("text") << QByteArray("this is no picture\n");
     QTest::newRow("empty file") << QByteArray();
-    QTest::newRow("PNG declaring 100000 x 100000") << pngDeclaring(100000, 100000);
-    QTest::newRow("PNG declaring 20000 x 20000") << pngDeclaring(20000, 20000);
+    QTest::newRow("PNG declaring 100000 x 100000") << PictureSupport::pngDeclaring(100000, 100000);
+    QTest::newRow("PNG declaring 20000 x 20000") << PictureSupport::pngDeclaring(20000, 20000);
     QTest::newRow("PNG cut short") << cutShortPng();
 }
 

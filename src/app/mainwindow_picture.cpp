@@ -14,9 +14,9 @@
 
 namespace {
 
-// An image file is outside input: one whose pixels would take more than this is refused
-// before it is decoded.
-constexpr qint64 MaxImageBytes = qint64(256) * 1024 * 1024;
+// An image file is outside input: one whose pixels would take more than this (the image
+// reader's own default limit) is refused before it is decoded, whatever that limit is set to.
+constexpr qint64 MaxImageBytes = qint64(128) * 1024 * 1024;
 
 bool readImageFile(const QString &fileName, QImage &image)
 {
