@@ -112,6 +112,9 @@ private slots:
     void undoToSavedStateKeepsMark();
     void replaceQuestionShowsNameAsTyped();
 
+    void typedTextIsCommittedFirst_data();
+    void typedTextIsCommittedFirst();
+
     void statusBarTexts_data();
     void statusBarTexts();
 
@@ -684,6 +687,70 @@ void TestDocuments::replaceQuestionShowsNameAsTyped()
     QCOMPARE(answerer.boxes[0].text, QStringLiteral("<b>x<br>y.plv already exists.\nDo you want to replace it?"));
     QCOMPARE(answerer.boxes[0].format, Qt::PlainText);
     QVERIFY(answerer.boxes[0].labelIsPlain);
+}
+
+void TestDocuments::typedTextIsCommittedFirst_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("answer"); // to the save question; "" when none is expected
+    QTest::newRow("Ctrl+S") << "Ctrl+S" << "";
+    QTest::newRow("Save As") << "Save As" << "";
+    QTest::newRow("New, question cancelled") << "Ctrl+N" << "Cancel";
+    QTest::newRow("Open, question cancelled") << "Ctrl+O" << "Cancel";
+    QTest::newRow("close button, question cancelled") << "close" << "Cancel";
+    QTest::newRow("close button, saved") << "close" << "Yes";
+    QTest::newRow("Exit, question cancelled") << "Ctrl+Q" << "Cancel";
+}
+
+// Text typed into a cell and not yet committed is in the document before the step acts:
+// saved, asked about and kept as one Modify Cell step.
+void TestDocuments::typedTextIsCommittedFirst()
+{
+    QFETCH(QString, step);
+    QFETCH(QString, answer);
+    const QString doc = path(QStringLiteral("doc.plv"));
+    QVERIFY(writeDocument(doc, 5, 5, {"A1|old"}));
+    QVERIFY(m_window->open(doc));
+    QVERIFY(!m_window->isWindowModified());
+    // Save acts only on a modified document; the other steps ask because of the typed text alone.
+    if (step == "Ctrl+S")
+        m_table->setCellText(4, 4, QStringLiteral("edited"));
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    m_table->setFocus();
+    m_table->setCurrentCell(1, 1);
+    typeIntoCurrentCell(m_table, QStringLiteral("typed"));
+    QWidget *editor = QApplication::focusWidget();
+
+    ModalAnswerer answerer;
+    if (!answer.isEmpty())
+        answerer.thenButton(answer == "Yes" ? QMessageBox::Yes : QMessageBox::Cancel);
+    if (step == "Save As") {
+        answerer.then(fileDialogAnswer(QStringLiteral("copy")));
+        findAction(*m_window, QStringLiteral("Save &As"))->trigger();
+    } else if (step == "close") {
+        m_window->close();
+    } else {
+        QTest::keySequence(editor, QKeySequence(step));
+    }
+
+    const int questions = std::count_if(answerer.boxes.cbegin(), answerer.boxes.cend(),
+                                        [](const SeenBox &box) { return box.text == Question; });
+    QCOMPARE(questions, answer.isEmpty() ? 0 : 1);
+    QCOMPARE(m_table->cellText(1, 1, Qt::EditRole), QStringLiteral("typed"));
+    QCOMPARE(m_table->undoStack()->count(), 1);
+    QCOMPARE(m_table->undoStack()->undoText(), QStringLiteral("Modify Cell"));
+    QVERIFY(!m_table->indexWidget(m_table->model()->index(1, 1)));
+    const bool saved = answer.isEmpty() || answer == "Yes";
+    QCOMPARE(m_window->isWindowModified(), !saved);
+    QCOMPARE(m_window->isVisible(), answer != "Yes");
+    if (saved) {
+        Table back;
+        QVERIFY(back.readFile(step == "Save As" ? path(QStringLiteral("copy.plv")) : doc));
+        QCOMPARE(back.cellText(1, 1, Qt::EditRole), QStringLiteral("typed"));
+        QCOMPARE(back.cellText(0, 0, Qt::EditRole), QStringLiteral("old"));
+        QCOMPARE(back.cellText(4, 4, Qt::EditRole), step == "Ctrl+S" ? QStringLiteral("edited") : QString());
+    }
 }
 
 void TestDocuments::statusBarTexts_data()

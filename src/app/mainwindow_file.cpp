@@ -9,8 +9,12 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+// Every step here first commits text typed into a cell editor, so that it is part of the
+// document that is saved, asked about or replaced.
+
 bool MainWindow::newFile()
 {
+    m_table->commitEditor();
     if (!askToSaveChanges())
         return false;
 
@@ -36,6 +40,7 @@ bool MainWindow::newFile()
 
 bool MainWindow::open(QString fileName)
 {
+    m_table->commitEditor();
     // Reading replaces the document, so its unsaved changes are offered for saving first.
     if (!askToSaveChanges())
         return false;
@@ -55,6 +60,7 @@ bool MainWindow::open(QString fileName)
 
 bool MainWindow::save()
 {
+    m_table->commitEditor();
     if (m_currentFile.isEmpty())
         return saveAs();
     return saveFile(m_currentFile);
@@ -62,6 +68,7 @@ bool MainWindow::save()
 
 bool MainWindow::saveAs()
 {
+    m_table->commitEditor();
     QString fileName = QFileDialog::getSaveFileName(this, tr("Save As"), QStringLiteral("."),
                                                     tr("Pellicor Documents (*.plv)"));
     if (fileName.isEmpty())
@@ -85,6 +92,7 @@ bool MainWindow::saveAs()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    m_table->commitEditor();
     if (askToSaveChanges())
         event->accept();
     else
