@@ -101,6 +101,8 @@ private slots:
     void openAsksFirst();
     void openFailureKeepsDocument();
     void openRefreshesWindowOnce();
+    void openDamagedDocument_data();
+    void openDamagedDocument();
 
     void saveAsNames_data();
     void saveAsNames();
@@ -549,6 +551,68 @@ void TestDocuments::openRefreshesWindowOnce()
     QVERIFY(!m_window->isWindowModified());
     QVERIFY(save->isEnabled());
     QCOMPARE(m_table->cellText(299, 4, Qt::EditRole), QStringLiteral("299"));
+}
+
+void TestDocuments::openDamagedDocument_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<int>("cells");  // cells kept in the sheet; -1: some, fewer than all 60
+    QTest::addColumn<bool>("warned");
+    QTest::newRow("complete") << "none" << 60 << false;
+    QTest::newRow("cut short by one byte") << "one byte" << 60 << true;
+    QTest::newRow("cut to 800 bytes") << "800" << -1 << true;
+    QTest::newRow("corrupt text length") << "corrupt" << 31 << true;
+}
+
+// Opening keeps what could be read and says once that the file is damaged.
+void TestDocuments::openDamagedDocument()
+{
+    QFETCH(QString, damage);
+    QFETCH(int, cells);
+    QFETCH(bool, warned);
+    QStringList entries;
+    for (int i = 0; i < 60; ++i)
+        entries << QStringLiteral("A%1|cell %2").arg(i + 1).arg(i);
+    const QString file = path(QStringLiteral("damaged.plv"));
+    QVERIFY(writeDocument(file, 100, 26, entries));
+    QByteArray bytes = readBytes(file);
+    QVERIFY(bytes.size() > 2000);
+    if (damage == "one byte") {
+        bytes.chop(1);
+    } else if (damage == "800") {
+        bytes.truncate(800);
+    } else if (damage == "corrupt") {
+        // The length before the text "cell 30" (14 bytes of UTF-16) made odd.
+        const QByteArray text = QByteArray("\0c\0e\0l\0l\0 \0" "3\0" "0", 14);
+        const int at = int(bytes.indexOf(text));
+        QVERIFY(at > 4);
+        QCOMPARE(bytes.mid(at - 4, 4), QByteArray::fromHex("0000000E"));
+        bytes[at - 1] = 0x0D;
+    }
+    QVERIFY(writeBytes(file, bytes));
+
+    ModalAnswerer answerer;
+    answerer.then(fileDialogAnswer(file));
+    findAction(*m_window, QStringLiteral("&Open"))->trigger();
+
+    const int kept = itemCount(*m_table);
+    if (cells >= 0)
+        QCOMPARE(kept, cells);
+    else
+        QVERIFY(kept > 0 && kept < 60);
+    QCOMPARE(answerer.dialogs, warned ? 2 : 1);
+    QCOMPARE(answerer.boxes.size(), warned ? 1 : 0);
+    if (warned) {
+        QCOMPARE(answerer.boxes[0].title, QStringLiteral("Damaged File"));
+        QCOMPARE(answerer.boxes[0].text,
+                 QStringLiteral("The file %1 is damaged: only part of it could be read.\nCells read: %2.")
+                     .arg(file).arg(kept));
+    }
+    // The cells read before the damage are whole.
+    for (int i = 0; i < kept - 1; ++i)
+        QCOMPARE(m_table->cellText(i, 0, Qt::EditRole), QStringLiteral("cell %1").arg(i));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("damaged.plv[*] - Pellicor"));
+    QVERIFY(!m_window->isWindowModified());
 }
 
 void TestDocuments::saveAsNames_data()
