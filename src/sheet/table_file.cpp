@@ -52,8 +52,10 @@ bool Table::writeFile(const QString &fileName)
                         .arg(rowCount()).arg(columnCount()).arg(MaxRows).arg(MaxColumns));
     }
 
-    // The file is replaced only once it has been written completely.
+    // The file is replaced only once it has been written completely. Where the directory
+    // refuses the temporary file beside it, a file the user may write is written in place.
     QSaveFile file(fileName);
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         return fail(reasonOf(file, tr("The file cannot be opened for writing.")));
 
