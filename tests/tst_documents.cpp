@@ -110,7 +110,7 @@ private slots:
     void saveAsAsksBeforeReplacingAppendedName();
     void saveAsTypedExistingNameAsksOnce();
     void saveOfUntitledGoesThroughSaveAs();
-    void saveClearsMarkButKeepsActionEnabled();
+    void saveClearsMarkAndDisablesAction();
     void undoToSavedStateKeepsMark();
     void replaceQuestionShowsNameAsTyped();
 
@@ -179,12 +179,13 @@ void TestDocuments::newWindowTitle()
 }
 
 // One row per event of the modified flag; every row starts from start.plv with an unsaved edit,
-// or from a fresh untitled window ("fresh").
+// or from a fresh untitled window ("fresh"). Save is enabled exactly while the flag is set.
 void TestDocuments::modifiedFlag_data()
 {
     QTest::addColumn<QString>("event");
     QTest::addColumn<bool>("modified");
     QTest::addColumn<QString>("title");
+    QTest::newRow("fresh window") << "fresh none" << false << "Untitled";
     QTest::newRow("edit") << "edit" << true << "start.plv";
     QTest::newRow("data format of an existing cell") << "format" << true << "start.plv";
     QTest::newRow("undo") << "undo" << true << "start.plv";
@@ -218,7 +219,8 @@ void TestDocuments::modifiedFlag()
         makeModifiedDocument();
 
     ModalAnswerer answerer;
-    if (event == "edit") {
+    if (event == "none") {
+    } else if (event == "edit") {
         m_table->setCellText(5, 5, QStringLiteral("more"));
     } else if (event == "format") {
         QVERIFY(m_window->save());
@@ -268,6 +270,7 @@ void TestDocuments::modifiedFlag()
     }
 
     QCOMPARE(m_window->isWindowModified(), modified);
+    QCOMPARE(findAction(*m_window, QStringLiteral("&Save"))->isEnabled(), modified);
     QCOMPARE(m_window->windowTitle(), title + QStringLiteral("[*] - Pellicor"));
     QCOMPARE(shownTitle(), title + (modified ? QStringLiteral("* - Pellicor") : QStringLiteral(" - Pellicor")));
 }
@@ -546,10 +549,10 @@ void TestDocuments::openRefreshesWindowOnce()
     QVERIFY(m_window->open(path(QStringLiteral("many.plv"))));
     QCOMPARE(answerer.dialogs, 0);
     QCOMPARE(modified.count(), 1);
-    // Refreshed by the one change: the status bar, and the save action enabled with it.
+    // Refreshed by the one change; Save follows the flag that Open cleared.
     QCOMPARE(status->text(), QStringLiteral("Sum = 0"));
     QVERIFY(!m_window->isWindowModified());
-    QVERIFY(save->isEnabled());
+    QVERIFY(!save->isEnabled());
     QCOMPARE(m_table->cellText(299, 4, Qt::EditRole), QStringLiteral("299"));
 }
 
@@ -706,7 +709,7 @@ void TestDocuments::saveOfUntitledGoesThroughSaveAs()
     QVERIFY(QDir(m_dir->path()).entryList(QDir::Files).isEmpty());
 }
 
-void TestDocuments::saveClearsMarkButKeepsActionEnabled()
+void TestDocuments::saveClearsMarkAndDisablesAction()
 {
     makeModifiedDocument();
     QAction *save = findAction(*m_window, QStringLiteral("&Save"));
@@ -714,9 +717,11 @@ void TestDocuments::saveClearsMarkButKeepsActionEnabled()
     save->trigger();
     QVERIFY(!m_window->isWindowModified());
     QCOMPARE(shownTitle(), QStringLiteral("start.plv - Pellicor"));
-    QVERIFY(save->isEnabled());
+    QVERIFY(!save->isEnabled());
     m_table->setCurrentCell(4, 4);
     QVERIFY(!save->isEnabled());
+    m_table->setCellText(4, 4, QStringLiteral("again"));
+    QVERIFY(save->isEnabled());
 }
 
 void TestDocuments::undoToSavedStateKeepsMark()
