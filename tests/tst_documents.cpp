@@ -405,32 +405,46 @@ void TestDocuments::newFileQuestionAndDialogCancel()
 
 void TestDocuments::newFileRefusesOversizedSheet_data()
 {
-    QTest::addColumn<int>("rows");
-    QTest::addColumn<int>("columns");
-    QTest::newRow("too many rows") << 32768 << 10;
-    QTest::newRow("too many columns") << 10 << 99999;
-    QTest::newRow("too many cells") << 5000 << 5000;
+    QTest::addColumn<bool>("corrected"); // a size that fits is entered after the warning
+    QTest::newRow("then cancelled") << false;
+    QTest::newRow("then corrected") << true;
 }
 
+// The dialog warns and stays open with the values; the document is left until a size fits.
 void TestDocuments::newFileRefusesOversizedSheet()
 {
-    QFETCH(int, rows);
-    QFETCH(int, columns);
+    QFETCH(bool, corrected);
     m_table->setCellText(0, 0, QStringLiteral("old"));
     m_table->undoStack()->push(new QUndoCommand(QStringLiteral("step")));
     ModalAnswerer answerer;
     answerer.thenButton(QMessageBox::No);
-    answerer.then(newDialogAnswer(rows, columns));
-    QVERIFY(!m_window->newFile());
+    bool keptOpen = false;
+    Table *table = m_table;
+    answerer.then([&keptOpen, corrected, table](QWidget *widget) {
+        NewFileDialog *dialog = qobject_cast<NewFileDialog *>(widget);
+        QVERIFY(dialog);
+        dialog->rowsSpinBox->setValue(5000);
+        dialog->columnsSpinBox->setValue(5000);
+        dialog->buttonBox->button(QDialogButtonBox::Ok)->click();
+        keptOpen = dialog->isVisible() && dialog->rowsSpinBox->value() == 5000
+            && dialog->columnsSpinBox->value() == 5000;
+        QCOMPARE(table->cellText(0, 0, Qt::EditRole), QStringLiteral("old"));
+        if (corrected) {
+            dialog->columnsSpinBox->setValue(3000);
+            dialog->buttonBox->button(QDialogButtonBox::Ok)->click();
+        } else {
+            dialog->buttonBox->button(QDialogButtonBox::Cancel)->click();
+        }
+    });
+    QCOMPARE(m_window->newFile(), corrected);
+    QVERIFY(keptOpen);
     QCOMPARE(answerer.boxes.size(), 2);
     QCOMPARE(answerer.boxes[1].title, QStringLiteral("New"));
-    QCOMPARE(answerer.boxes[1].text,
-             QStringLiteral("A sheet of %1 rows and %2 columns is too large. A sheet holds at most 32767 rows, "
-                            "32767 columns and 16777216 cells.").arg(rows).arg(columns));
-    QCOMPARE(m_table->rowCount(), 100);
-    QCOMPARE(m_table->columnCount(), 26);
-    QCOMPARE(m_table->cellText(0, 0, Qt::EditRole), QStringLiteral("old"));
-    QCOMPARE(m_table->undoStack()->count(), 1);
+    QVERIFY(answerer.boxes[1].text.startsWith(QStringLiteral("A sheet of 5000 rows and 5000 columns is too large.")));
+    QCOMPARE(m_table->rowCount(), corrected ? 5000 : 100);
+    QCOMPARE(m_table->columnCount(), corrected ? 3000 : 26);
+    QCOMPARE(m_table->cellText(0, 0, Qt::EditRole), corrected ? QString() : QStringLiteral("old"));
+    QCOMPARE(m_table->undoStack()->count(), corrected ? 0 : 1);
     QVERIFY(m_window->isWindowModified());
 }
 

@@ -21,16 +21,9 @@ bool MainWindow::newFile()
     NewFileDialog dialog(this);
     if (dialog.exec() != QDialog::Accepted)
         return false;
+    // The dialog accepts only a size the sheet can hold.
     const int rows = dialog.rowsSpinBox->value();
     const int columns = dialog.columnsSpinBox->value();
-    if (!Table::isSizeAllowed(rows, columns)) {
-        plainWarning(this, tr("New"),
-                     tr("A sheet of %1 rows and %2 columns is too large. A sheet holds at most %3 rows, "
-                        "%4 columns and %5 cells.")
-                         .arg(rows).arg(columns).arg(Table::MaxRows).arg(Table::MaxColumns).arg(Table::MaxPositions));
-        return false;
-    }
-
     m_table->newSheet(rows, columns);
     setCurrentFile(QString());
     // A new sheet counts as unsaved from the start.
