@@ -97,6 +97,8 @@ private slots:
     void newFileRefusesOversizedSheet();
 
     void openShowsNameOnly();
+    void nameWithPlaceholder_data();
+    void nameWithPlaceholder();
     void openAsksFirst_data();
     void openAsksFirst();
     void openFailureKeepsDocument();
@@ -475,6 +477,30 @@ void TestDocuments::openShowsNameOnly()
     QVERIFY(back.readFile(file));
     QCOMPARE(back.cellText(0, 0, Qt::EditRole), QStringLiteral("added"));
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("report.plv"))));
+}
+
+void TestDocuments::nameWithPlaceholder_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("inside") << "x[*]y.plv";
+    QTest::newRow("at the start") << "[*]x.plv";
+    QTest::newRow("twice in a row") << "a[*][*].plv";
+    QTest::newRow("at the end") << "plain[*]";
+    QTest::newRow("half of one") << "x[*.plv";
+}
+
+// The toolkit's placeholder in a file name is shown as it is written, and the mark still follows.
+void TestDocuments::nameWithPlaceholder()
+{
+    QFETCH(QString, name);
+    const QString file = path(name);
+    QVERIFY(writeDocument(file, 3, 3));
+    QVERIFY(m_window->open(file));
+    QCOMPARE(shownTitle(), name + QStringLiteral(" - Pellicor"));
+    m_table->setCellText(0, 0, QStringLiteral("edit"));
+    QCOMPARE(shownTitle(), name + QStringLiteral("* - Pellicor"));
+    QVERIFY(m_window->save());
+    QCOMPARE(shownTitle(), name + QStringLiteral(" - Pellicor"));
 }
 
 // A modified document is offered for saving before Open replaces it.

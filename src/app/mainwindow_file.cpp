@@ -94,7 +94,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::setCurrentFile(const QString &fileName)
 {
-    const QString shownName = fileName.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(fileName).fileName();
+    QString shownName = fileName.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(fileName).fileName();
+    // A doubled placeholder shows as itself, so a "[*]" of the name is not taken for the mark.
+    shownName.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
     setWindowTitle(shownName + QStringLiteral("[*] - Pellicor"));
     m_currentFile = fileName;
 }
