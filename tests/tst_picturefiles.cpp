@@ -76,6 +76,16 @@ private:
     QDataStream m_stream;
 };
 
+// The one warning of a document read only in part.
+void verifyDamaged(const ModalAnswerer &answerer, const QString &file, int cellsRead)
+{
+    QCOMPARE(answerer.boxes.size(), 1);
+    QCOMPARE(answerer.boxes[0].title, QStringLiteral("Damaged File"));
+    QCOMPARE(answerer.boxes[0].text,
+             QStringLiteral("The file %1 is damaged: only part of it could be read.\nCells read: %2.")
+                 .arg(file).arg(cellsRead));
+}
+
 } // namespace
 
 class TestPictureFiles : public QObject
@@ -176,7 +186,9 @@ void TestPictureFiles::roundTrip()
 
     std::unique_ptr<Table> read = shownTable();
     QVERIFY(read);
+    ModalAnswerer answerer;
     QVERIFY(read->readFile(file));
+    QCOMPARE(answerer.dialogs, 0);
     QCOMPARE(read->cellText(30, 3, Qt::EditRole), QStringLiteral("under the picture"));
     QCOMPARE(read->graphicCount(), 3);
     QCOMPARE(read->scrollOffset(), QPoint(0, 0));
@@ -284,7 +296,7 @@ void TestPictureFiles::unknownKindEndsThePictures_data()
 }
 
 // A record of an unknown kind cannot be skipped: the reading stops there, keeps the cells and
-// pictures read so far and succeeds.
+// pictures read so far, says the file was read only in part, and succeeds.
 void TestPictureFiles::unknownKindEndsThePictures()
 {
     QFETCH(int, goodBefore);
@@ -301,6 +313,7 @@ void TestPictureFiles::unknownKindEndsThePictures()
     Table table;
     ModalAnswerer answerer;
     QVERIFY(table.readFile(file));
+    verifyDamaged(answerer, file, 1);
     QCOMPARE(table.rowCount(), 20);
     QCOMPARE(table.cellText(2, 1, Qt::EditRole), QStringLiteral("kept"));
     QCOMPARE(table.graphicCount(), goodBefore);
@@ -323,6 +336,7 @@ void TestPictureFiles::damagedRecordEndsThePictures()
     Table table;
     ModalAnswerer answerer;
     QVERIFY(table.readFile(file));
+    verifyDamaged(answerer, file, 1);
     QCOMPARE(table.cellText(0, 0, Qt::EditRole), QStringLiteral("kept"));
     QCOMPARE(table.graphicCount(), 1);
     QCOMPARE(table.graphicAt(0)->pos(), QPoint(1, 1));
@@ -342,6 +356,7 @@ void TestPictureFiles::hugeImageEndsThePictures()
     Table table;
     ModalAnswerer answerer;
     QVERIFY(table.readFile(file));
+    verifyDamaged(answerer, file, 1);
     QCOMPARE(table.cellText(0, 0, Qt::EditRole), QStringLiteral("kept"));
     QCOMPARE(table.graphicCount(), 1);
     QCOMPARE(table.viewport()->findChildren<Graphic *>().size(), 1);
@@ -365,7 +380,12 @@ void TestPictureFiles::fileEndingAtTheCells()
     QVERIFY(writeBytes(file, document.bytes()));
     Table table;
     addPicture(table, patternImage(5, 5), QPoint(0, 0));
+    ModalAnswerer answerer;
     QVERIFY(table.readFile(file));
+    if (withMarker)
+        QCOMPARE(answerer.dialogs, 0);
+    else
+        verifyDamaged(answerer, file, 1);
     QCOMPARE(table.cellText(4, 4, Qt::EditRole), QStringLiteral("cell"));
     QCOMPARE(table.graphicCount(), 0);
 }

@@ -30,6 +30,8 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // Keeps Save enabled exactly while the document is modified.
+    void changeEvent(QEvent *event) override;
 
 private slots:
     // Pictures (mainwindow_picture.cpp).
