@@ -101,10 +101,8 @@ private slots:
     void bytesOfOnePicture();
     void onlyPicturesOnTheSheetAreWritten();
     void hiddenWindowStillWritesPictures();
-    void unknownKindEndsThePictures_data();
-    void unknownKindEndsThePictures();
-    void damagedRecordEndsThePictures();
-    void hugeImageEndsThePictures();
+    void unreadableRecordEndsThePictures_data();
+    void unreadableRecordEndsThePictures();
     void fileEndingAtTheCells_data();
     void fileEndingAtTheCells();
     void readReplacesPictures();
@@ -286,28 +284,40 @@ void TestPictureFiles::hiddenWindowStillWritesPictures()
     }
 }
 
-void TestPictureFiles::unknownKindEndsThePictures_data()
+void TestPictureFiles::unreadableRecordEndsThePictures_data()
 {
+    const auto record = [](qint16 type) {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_4_2);
+        out << type << patternImage(40, 40) << QPoint(2, 2) << qint16(-1) << qint16(-1);
+        return bytes;
+    };
     QTest::addColumn<int>("goodBefore");
-    QTest::addColumn<int>("badType");
-    QTest::newRow("type 1 after one picture") << 1 << 1;
-    QTest::newRow("type 1 first") << 0 << 1;
-    QTest::newRow("negative type after two pictures") << 2 << -7;
+    QTest::addColumn<QByteArray>("unreadable");
+    // Records carry no length: one of an unknown kind cannot be skipped.
+    QTest::newRow("type 1 after one picture") << 1 << record(1) + record(0);
+    QTest::newRow("type 1 first") << 0 << record(1) + record(0);
+    QTest::newRow("negative type after two pictures") << 2 << record(-7) + record(0);
+    QTest::newRow("cut short") << 1 << record(0).chopped(30);
+    // An image in a document is outside input too: it is not decoded.
+    QTest::newRow("image declaring 100000 x 100000")
+        << 1 << QByteArray::fromHex("000000000001") + PictureSupport::pngDeclaring(100000, 100000)
+               + QByteArray::fromHex("0000000200000002FFFFFFFF");
 }
 
-// A record of an unknown kind cannot be skipped: the reading stops there, keeps the cells and
-// pictures read so far, says the file was read only in part, and succeeds.
-void TestPictureFiles::unknownKindEndsThePictures()
+// A record that cannot be read makes no picture and ends the reading; the cells and pictures
+// read before it stay, the file is said to be read only in part, and the read succeeds.
+void TestPictureFiles::unreadableRecordEndsThePictures()
 {
     QFETCH(int, goodBefore);
-    QFETCH(int, badType);
+    QFETCH(QByteArray, unreadable);
     DocumentBytes document(20, 5);
     document.cell(2, 1, QStringLiteral("kept")).marker();
     for (int i = 0; i < goodBefore; ++i)
         document.picture(0, patternImage(10, 10, i), QPoint(10 * i, 20));
-    document.picture(qint16(badType), patternImage(10, 10), QPoint(0, 0));
-    document.picture(0, patternImage(10, 10), QPoint(90, 90));
-    const QString file = path(QStringLiteral("unknown.plv"));
+    document.raw(unreadable);
+    const QString file = path(QStringLiteral("unreadable.plv"));
     QVERIFY(writeBytes(file, document.bytes()));
 
     Table table;
@@ -320,46 +330,6 @@ void TestPictureFiles::unknownKindEndsThePictures()
     for (int i = 0; i < goodBefore; ++i)
         QCOMPARE(table.graphicAt(i)->pos(), QPoint(10 * i, 20));
     QCOMPARE(table.viewport()->findChildren<Graphic *>().size(), goodBefore);
-}
-
-// A record cut short is not made a picture; what came before it stays.
-void TestPictureFiles::damagedRecordEndsThePictures()
-{
-    const QByteArray whole = DocumentBytes(20, 5)
-                                 .cell(0, 0, QStringLiteral("kept"))
-                                 .marker()
-                                 .picture(0, patternImage(10, 10), QPoint(1, 1))
-                                 .picture(0, patternImage(40, 40), QPoint(2, 2))
-                                 .bytes();
-    const QString file = path(QStringLiteral("short.plv"));
-    QVERIFY(writeBytes(file, whole.left(whole.size() - 30)));
-    Table table;
-    ModalAnswerer answerer;
-    QVERIFY(table.readFile(file));
-    verifyDamaged(answerer, file, 1);
-    QCOMPARE(table.cellText(0, 0, Qt::EditRole), QStringLiteral("kept"));
-    QCOMPARE(table.graphicCount(), 1);
-    QCOMPARE(table.graphicAt(0)->pos(), QPoint(1, 1));
-    QCOMPARE(table.viewport()->findChildren<Graphic *>().size(), 1);
-}
-
-// An image in a document is outside input too: one declaring 100000 x 100000 pixels is
-// not decoded, and its record makes no picture.
-void TestPictureFiles::hugeImageEndsThePictures()
-{
-    DocumentBytes document(20, 5);
-    document.cell(0, 0, QStringLiteral("kept")).marker().picture(0, patternImage(10, 10), QPoint(1, 1));
-    document.raw(QByteArray::fromHex("000000000001") + PictureSupport::pngDeclaring(100000, 100000)
-                 + QByteArray::fromHex("0000000200000002FFFFFFFF"));
-    const QString file = path(QStringLiteral("huge.plv"));
-    QVERIFY(writeBytes(file, document.bytes()));
-    Table table;
-    ModalAnswerer answerer;
-    QVERIFY(table.readFile(file));
-    verifyDamaged(answerer, file, 1);
-    QCOMPARE(table.cellText(0, 0, Qt::EditRole), QStringLiteral("kept"));
-    QCOMPARE(table.graphicCount(), 1);
-    QCOMPARE(table.viewport()->findChildren<Graphic *>().size(), 1);
 }
 
 void TestPictureFiles::fileEndingAtTheCells_data()
