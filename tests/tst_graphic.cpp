@@ -15,8 +15,6 @@
 #include <memory>
 #include <unistd.h>
 
-Q_DECLARE_METATYPE(Graphic::BoundaryPosition)
-
 namespace {
 
 // Left half red, right half blue.
