@@ -20,38 +20,6 @@ using namespace TestSupport;
 
 namespace {
 
-// What a file dialog was opened with.
-struct SeenFileDialog
-{
-    QString title;
-    QStringList filters;
-    QString directory;
-    QFileDialog::AcceptMode mode;
-};
-
-// Types name into Qt's own file dialog and accepts it (an empty name rejects it).
-ModalAnswerer::Answer fileDialogAnswer(const QString &name, QList<SeenFileDialog> *seen = nullptr)
-{
-    return [name, seen](QWidget *widget) {
-        QFileDialog *dialog = qobject_cast<QFileDialog *>(widget);
-        if (!dialog) {
-            ModalAnswerer::clickButton(widget, QMessageBox::Cancel);
-            QFAIL("expected a file dialog");
-        }
-        if (seen)
-            seen->append({dialog->windowTitle(), dialog->nameFilters(), dialog->directory().absolutePath(),
-                          dialog->acceptMode()});
-        if (name.isEmpty()) {
-            dialog->reject();
-            return;
-        }
-        QLineEdit *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        QVERIFY(edit);
-        edit->setText(name);
-        static_cast<QDialog *>(dialog)->accept();
-    };
-}
-
 // Sets the size dialog's spin boxes and presses OK (rows 0: Cancel).
 ModalAnswerer::Answer newDialogAnswer(int rows, int columns)
 {

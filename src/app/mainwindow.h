@@ -34,6 +34,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private slots:
+    // Pictures (mainwindow_picture.cpp).
+    void insertImage();
+    void graphicContextMenuSlot(QPoint globalPosition);
     void userChangedItemDataSlot(int row, int column, QString &oldText, QString &newText);
     void documentModified();
     void updateStatusBar();

@@ -82,6 +82,7 @@ void MainWindow::createActions()
     m_insertRowsAction = newAction(tr("Insert &Rows"), this, tr("Ctrl+Shift+R"));
     m_insertColumnsAction = newAction(tr("Insert &Columns"), this, tr("Ctrl+Shift+C"));
     m_insertImageAction = newAction(tr("Insert &Image..."), this, tr("Ctrl+I"));
+    connect(m_insertImageAction, &QAction::triggered, this, &MainWindow::insertImage);
 
     m_textLineFormatAction = newAction(tr("&Text Line (default)"), this);
     m_dateFormatAction = newAction(tr("&Date"), this);

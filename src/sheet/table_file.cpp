@@ -76,7 +76,7 @@ bool Table::writeFile(const QString &fileName)
         }
         out << EndOfCells;
 
-        // Pictures: the graphic record of every visible picture follows here, in list order.
+        writeGraphics(out);
 
         if (out.status() != QDataStream::Ok) {
             error = reasonOf(file, tr("The document could not be written completely."));
@@ -125,6 +125,7 @@ bool Table::readFile(const QString &fileName)
 
     int cellsRead = 0;
     bool endOfCellsRead = false;
+    bool picturesRead = false;
     {
         const WaitCursor wait(this);
         newSheet(rows, columns);
@@ -155,15 +156,17 @@ bool Table::readFile(const QString &fileName)
                 }
             }
 
-            // Pictures: after the marker, graphic records follow up to the end of the file,
-            // each read by the kind its type code names.
+            // A record of a kind this program does not know, or one cut short, ends the
+            // pictures; what was read before it stays.
+            if (endOfCellsRead)
+                picturesRead = readGraphics(in);
         }
         someThingChanged();
     }
 
-    // Complete: the end marker was read and the stream never ran past the end of the file
-    // (inside the header, an entry or a record) nor met corrupt data.
-    if (!endOfCellsRead || in.status() != QDataStream::Ok) {
+    // Complete: the end marker and every picture were read, and the stream never ran past
+    // the end of the file (inside the header, an entry or a record) nor met corrupt data.
+    if (!endOfCellsRead || !picturesRead || in.status() != QDataStream::Ok) {
         plainWarning(this, tr("Damaged File"),
                      tr("The file %1 is damaged: only part of it could be read.\nCells read: %2.")
                          .arg(fileName).arg(cellsRead));
