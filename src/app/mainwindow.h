@@ -30,8 +30,13 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // Keeps Save enabled exactly while the document is modified.
+    void changeEvent(QEvent *event) override;
 
 private slots:
+    // Pictures (mainwindow_picture.cpp).
+    void insertImage();
+    void graphicContextMenuSlot(QPoint globalPosition);
     void userChangedItemDataSlot(int row, int column, QString &oldText, QString &newText);
     void documentModified();
     void updateStatusBar();
