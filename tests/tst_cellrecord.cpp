@@ -15,6 +15,8 @@
 #include <functional>
 #include <limits>
 
+#include <sys/resource.h>
+
 namespace {
 
 QByteArray record(const Cell &cell, int version)
@@ -78,14 +80,24 @@ int largestList(const Cell &cell)
     return most;
 }
 
-// Paints the cell as the sheet shows it, through the table's own delegate.
+// The most memory the process has held so far, in KiB.
+long peakMemory()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// Paints the cell as the sheet shows it, through the table's own delegate, within 256 MiB.
 bool paintsInASheet(const Cell &cell)
 {
     Table table;
     table.newSheet(2, 2);
     table.setItem(0, 0, cell.clone());
     table.resize(300, 200);
-    return !table.grab().isNull();
+    const long before = peakMemory();
+    const bool painted = !table.grab().isNull();
+    return painted && peakMemory() - before < 256 * 1024;
 }
 
 // The cell written again at both versions; what is written reads back to the same record.

@@ -1,12 +1,13 @@
 #pragma once
 
-// The cell record harnesses: a record read at one stream version is painted as a cell shows it,
+// The cell record harnesses: a record read at one stream version is painted as a sheet shows it,
 // then written at both versions, and each written record reads back to the same bytes.
 
 #include "fuzzsupport.h"
 
 #include "sheet/cell.h"
 #include "sheet/cellrecord.h"
+#include "sheet/table.h"
 
 #include <QBrush>
 #include <QDataStream>
@@ -17,6 +18,7 @@
 #include <QConicalGradient>
 #include <QRadialGradient>
 #include <QPainter>
+#include <QStyleOptionViewItem>
 
 #include <memory>
 
@@ -73,15 +75,22 @@ inline int fuzzCellRecord(const uint8_t *data, size_t size, int version)
     Cell cell;
     in >> cell;
 
-    // What the delegate paints: the background, then the text in its font and colour.
-    QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
+    // Painted by the sheet's own delegate, as a cell of a sheet.
+    static Table *table = [] {
+        Table *sheet = new Table;
+        sheet->newSheet(1, 1);
+        sheet->resize(300, 200);
+        return sheet;
+    }();
+    table->setItem(0, 0, cell.clone());
+    QStyleOptionViewItem option;
+    option.initFrom(table->viewport());
+    option.rect = table->visualItemRect(table->item(0, 0));
+    QImage image(option.rect.size() + QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
     {
         QPainter painter(&image);
-        painter.fillRect(image.rect(), cell.data(Qt::BackgroundRole).value<QBrush>());
-        painter.setFont(cell.data(Qt::FontRole).value<QFont>());
-        painter.setPen(QPen(cell.data(Qt::ForegroundRole).value<QBrush>(), 0));
-        painter.drawText(image.rect(), cell.data(Qt::TextAlignmentRole).toInt(),
-                         cell.data(Qt::EditRole).toString());
+        painter.translate(-option.rect.topLeft());
+        table->itemDelegate()->paint(&painter, option, table->model()->index(0, 0));
     }
 
     for (int writeVersion : {int(QDataStream::Qt_4_2), int(QDataStream().version())}) {
