@@ -2,6 +2,7 @@
 // (normally tests/fuzz/corpus). Each harness NAME reads FOLDER/NAME/.
 #include "sheet/cell.h"
 #include "sheet/cellrecord.h"
+#include "sheet/picturegraphic.h"
 #include "sheet/table.h"
 
 #include <QApplication>
@@ -81,6 +82,30 @@ void writeRecords(const QString &name, int version)
     qDeleteAll(cells);
 }
 
+// Pictures at natural size, resized, moved, and one without an image.
+QList<Graphic *> samplePictures(Table &table)
+{
+    QImage image(6, 4, QImage::Format_ARGB32);
+    image.fill(QColor(10, 200, 30, 128));
+    QList<Graphic *> pictures;
+    pictures << new PictureGraphic(table.viewport(), image);
+    Graphic *resized = new PictureGraphic(table.viewport(), image);
+    resized->setGraphicSize(QSize(120, 80));
+    resized->moveGraphic(40, 25);
+    pictures << resized << new PictureGraphic(table.viewport(), QImage());
+    return pictures;
+}
+
+void writeGraphicRecords()
+{
+    Table table;
+    const QList<Graphic *> pictures = samplePictures(table);
+    for (int i = 0; i < pictures.size(); ++i) {
+        writeFile(folder.filePath(QStringLiteral("graphicrecord/picture%1.bin").arg(i)),
+                  table.graphicToByteArray(pictures.at(i)));
+    }
+}
+
 void writeDocuments()
 {
     const QString dir = folder.filePath(QStringLiteral("document"));
@@ -99,6 +124,12 @@ void writeDocuments()
     table.setCellText(1, 0, QStringLiteral("=A1+1"));
     table.setCellText(4, 2, QStringLiteral("=SUM(A1:A2)"));
     table.writeFile(dir + QStringLiteral("/formulas.plv"));
+
+    table.newSheet(4, 4);
+    table.setCellText(1, 1, QStringLiteral("under a picture"));
+    for (Graphic *picture : samplePictures(table))
+        table.addGraphic(picture);
+    table.writeFile(dir + QStringLiteral("/pictures.plv"));
 }
 
 void writeFormulas()
@@ -128,11 +159,12 @@ int main(int argc, char **argv)
         return 2;
     }
     folder = QDir(QString::fromLocal8Bit(argv[1]));
-    for (const char *name : {"document", "cellrecord_qt42", "cellrecord_default", "formula"})
+    for (const char *name : {"document", "cellrecord_qt42", "cellrecord_default", "formula", "graphicrecord"})
         folder.mkpath(QString::fromLatin1(name));
     writeRecords(QStringLiteral("cellrecord_qt42"), QDataStream::Qt_4_2);
     writeRecords(QStringLiteral("cellrecord_default"), QDataStream().version());
     writeDocuments();
     writeFormulas();
+    writeGraphicRecords();
     return 0;
 }
