@@ -18,8 +18,9 @@ set -- "$work/corpus" "$@"
 
 # Qt leaves memory to be freed later after most inputs, so a leak check after each input would
 # scan the heap every time: leaks are looked for once, when the run ends (and fail it).
-QT_QPA_PLATFORM=offscreen "$harness" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
-    -detect_leaks=0 -print_final_stats=1 -artifact_prefix="$work/findings/" "$@" >"$work/fuzz.log" 2>&1
+# libFuzzer stops by itself; the outer time-out only guards against a process that cannot end.
+QT_QPA_PLATFORM=offscreen timeout $((seconds + 300)) "$harness" -max_total_time="$seconds" \
+    -rss_limit_mb=2048 -timeout=10 -detect_leaks=0 -print_final_stats=1 -artifact_prefix="$work/findings/" "$@" >"$work/fuzz.log" 2>&1
 status=$?
 runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/fuzz.log")
 corpus=$(ls "$work/corpus" | wc -l)
