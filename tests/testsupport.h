@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -40,6 +41,30 @@ inline QString shown(Table &table, const QString &cellName)
     if (!Table::decodePosition(name, row, column))
         return QStringLiteral("<bad cell name>");
     return table.cellText(row, column, Qt::DisplayRole);
+}
+
+// Everything a position holds, for comparing positions: whether it has a cell, the entered
+// text and each formatting property.
+inline QStringList properties(const Table &table, int row, int column)
+{
+    const auto brush = [](const QBrush &b) {
+        return QStringLiteral("%1/%2").arg(b.color().name(QColor::HexArgb)).arg(int(b.style()));
+    };
+    return {table.item(row, column) ? QStringLiteral("cell") : QStringLiteral("empty"),
+            table.cellText(row, column, Qt::EditRole),
+            table.cellFont(row, column).toString(),
+            QString::number(table.cellAlignment(row, column), 16),
+            brush(table.cellBackground(row, column)),
+            brush(table.cellForeground(row, column)),
+            QString::number(table.cellEditorType(row, column))};
+}
+
+// A form's layout as the dialogs build them: spacing 6 and the same margin on every side.
+inline void verifyLayout(QLayout *layout, int margins)
+{
+    QVERIFY(layout);
+    QCOMPARE(layout->spacing(), 6);
+    QCOMPARE(layout->contentsMargins(), QMargins(margins, margins, margins, margins));
 }
 
 // Counts items without creating any.

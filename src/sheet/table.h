@@ -3,6 +3,7 @@
 #include <QTableWidget>
 
 class Cell;
+class QMimeData;
 class QUndoStack;
 
 // The sheet: the grid widget and, at the same time, the document.
@@ -72,6 +73,31 @@ public:
     private:
         Table *m_table;
     };
+
+    // The clipboard formats (table_clipboard.cpp). A "Cell" payload is a block of cell records,
+    // also kept by the undo commands as the snapshot of a block.
+    inline static const QString CellFormat = QStringLiteral("Cell");
+    inline static const QString GraphicFormat = QStringLiteral("Graphic");
+    void copy(QMimeData *data) const;
+    void cut(QMimeData *data);
+    QByteArray rangeToByteArray(const QTableWidgetSelectionRange &range) const;
+    QByteArray cellToByteArray(int row, int column) const;
+    QString rangeToText(const QTableWidgetSelectionRange &range, int role) const;
+    // Places data with its top-left corner at (row, column); false when nothing could be placed.
+    bool paste(const QMimeData *data, int row, int column);
+    // Pictures: graphicToByteArray(Graphic *) and selectedGraphic() come with them.
+
+    // The rows and columns of the block a payload fills: the counts of a "Cell" payload (0 for
+    // counts a short payload lacks), or the lines and tab-separated fields of a text.
+    struct BlockSize
+    {
+        qint64 rows = 0;
+        qint64 columns = 0;
+    };
+    static BlockSize cellPayloadSize(const QByteArray &payload);
+    static BlockSize textBlockSize(const QString &text);
+    // Whether a block of that size with its top-left corner at (row, column) lies in the sheet.
+    bool blockFits(int row, int column, const BlockSize &size) const;
 
     // The document file (table_file.cpp); failures are shown to the user.
     bool writeFile(const QString &fileName);
