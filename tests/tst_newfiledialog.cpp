@@ -1,4 +1,5 @@
 #include "dialogs/newfiledialog.h"
+#include "testsupport.h"
 
 #include <QPushButton>
 #include <QtTest>
@@ -11,14 +12,9 @@ T *child(const QDialog &dialog, const char *name)
     return dialog.findChild<T *>(QLatin1String(name));
 }
 
-void verifyLayout(QLayout *layout, int margins)
-{
-    QVERIFY(layout);
-    QCOMPARE(layout->spacing(), 6);
-    QCOMPARE(layout->contentsMargins(), QMargins(margins, margins, margins, margins));
-}
-
 } // namespace
+
+using TestSupport::verifyLayout;
 
 class TestNewFileDialog : public QObject
 {
