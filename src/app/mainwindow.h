@@ -32,6 +32,26 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private slots:
+    // Edits of cells, rows and columns (mainwindow_edit.cpp).
+    void copy();
+    void cut();
+    void paste();
+    void deleteContents();
+    void deleteEntireRows();
+    void deleteEntireColumns();
+    void insertRows();
+    void insertColumns();
+    // Cell formats (mainwindow_format.cpp).
+    void textLineFormat();
+    void dateFormat();
+    void timeFormat();
+    void integerFormat();
+    void decimalFormat();
+    void font();
+    void align(bool checked);
+    void background();
+    void foreground();
+
     void userChangedItemDataSlot(int row, int column, QString &oldText, QString &newText);
     void documentModified();
     void updateStatusBar();
@@ -50,6 +70,8 @@ private:
     void setCurrentFile(const QString &fileName);
     bool saveFile(const QString &fileName);
     bool askToSaveChanges();
+    bool insertFits(const QString &title, qint64 rows, qint64 columns);
+    void changeDataFormat(int editorType);
 
     Table *m_table;
     QString m_currentFile;
