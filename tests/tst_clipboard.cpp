@@ -120,15 +120,6 @@ bool sameRanges(const QList<QTableWidgetSelectionRange> &a, const QList<QTableWi
     return true;
 }
 
-QList<QStringList> snapshot(const Table &table)
-{
-    QList<QStringList> all;
-    for (int row = 0; row < table.rowCount(); ++row)
-        for (int column = 0; column < table.columnCount(); ++column)
-            all << properties(table, row, column);
-    return all;
-}
-
 void verifySelected(const Table &table, int top, int left, int bottom, int right)
 {
     const QList<QTableWidgetSelectionRange> ranges = table.selectedRanges();
@@ -185,9 +176,9 @@ void TestClipboard::copyWithNothingSelected()
     QCOMPARE(data.data(Table::CellFormat), QByteArray(8, '\0'));
 
     m_table.setRangeSelected(QTableWidgetSelectionRange(5, 1, 6, 2), true);
-    const QList<QStringList> before = snapshot(m_table);
+    const QList<QStringList> before = sheetProperties(m_table);
     QVERIFY(m_table.paste(&data, 3, 3));
-    QCOMPARE(snapshot(m_table), before);
+    QCOMPARE(sheetProperties(m_table), before);
     QVERIFY(m_table.selectedRanges().isEmpty());
 }
 
@@ -355,7 +346,7 @@ void TestClipboard::blockThatDoesNotFit()
     QFETCH(bool, asText);
     fill(m_table, {"A1|x", "B2|y", "H20|z"});
     m_table.setRangeSelected(QTableWidgetSelectionRange(1, 1, 2, 2), true);
-    const QList<QStringList> before = snapshot(m_table);
+    const QList<QStringList> before = sheetProperties(m_table);
     const QList<QTableWidgetSelectionRange> selected = selection(m_table);
 
     Cell cell;
@@ -364,7 +355,7 @@ void TestClipboard::blockThatDoesNotFit()
         asText ? textData(QStringLiteral("1\t2\n3\t4\n5\t6"))
                : cellData(payload(3, 2, QList<QByteArray>(6, recordOf(cell)))));
     QVERIFY(!m_table.paste(data.get(), row, column));
-    QCOMPARE(snapshot(m_table), before);
+    QCOMPARE(sheetProperties(m_table), before);
     QVERIFY(sameRanges(selection(m_table), selected));
 }
 
@@ -387,7 +378,7 @@ void TestClipboard::hostileCounts()
     QFETCH(qint32, rows);
     QFETCH(qint32, columns);
     fill(m_table, {"F6|keep"});
-    const QList<QStringList> before = snapshot(m_table);
+    const QList<QStringList> before = sheetProperties(m_table);
     Cell cell;
     cell.setData(Qt::EditRole, QStringLiteral("new"));
     const std::unique_ptr<QMimeData> data(cellData(payload(rows, columns, QList<QByteArray>(4, recordOf(cell)))));
@@ -396,7 +387,7 @@ void TestClipboard::hostileCounts()
     timer.start();
     QVERIFY(!m_table.paste(data.get(), 5, 5));
     QVERIFY(timer.elapsed() < 1000);
-    QCOMPARE(snapshot(m_table), before);
+    QCOMPARE(sheetProperties(m_table), before);
 }
 
 void TestClipboard::shortPayloads_data()
@@ -414,11 +405,11 @@ void TestClipboard::shortPayloads()
     QFETCH(QByteArray, bytes);
     fill(m_table, {"D4|keep"});
     m_table.setRangeSelected(QTableWidgetSelectionRange(0, 0, 1, 1), true);
-    const QList<QStringList> before = snapshot(m_table);
+    const QList<QStringList> before = sheetProperties(m_table);
     const std::unique_ptr<QMimeData> data(cellData(bytes));
     QVERIFY(data->hasFormat(Table::CellFormat));
     QVERIFY(m_table.paste(data.get(), 3, 3));
-    QCOMPARE(snapshot(m_table), before);
+    QCOMPARE(sheetProperties(m_table), before);
     QVERIFY(m_table.selectedRanges().isEmpty());
 }
 
@@ -497,7 +488,7 @@ void TestClipboard::pasteText()
     Table expected;
     expected.newSheet(m_table.rowCount(), m_table.columnCount());
     fill(expected, after);
-    QCOMPARE(snapshot(m_table), snapshot(expected));
+    QCOMPARE(sheetProperties(m_table), sheetProperties(expected));
 
     QString range = m_table.selectedRanges().size() == 1 ? QString() : QStringLiteral("?");
     if (range.isEmpty()) {

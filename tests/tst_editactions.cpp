@@ -46,13 +46,6 @@ ModalAnswerer::Answer insertAnswer(int amount, bool after)
     });
 }
 
-const QMimeData *clipboardData()
-{
-    static const QMimeData none;
-    const QMimeData *data = QApplication::clipboard()->mimeData(QClipboard::Clipboard);
-    return data ? data : &none;
-}
-
 QStringList undoTexts(const QUndoStack *stack)
 {
     QStringList texts;

@@ -31,15 +31,6 @@ using namespace TestSupport;
 
 namespace {
 
-QList<QStringList> snapshot(const Table &table)
-{
-    QList<QStringList> all;
-    for (int row = 0; row < table.rowCount(); ++row)
-        for (int column = 0; column < table.columnCount(); ++column)
-            all << properties(table, row, column);
-    return all;
-}
-
 QString selectionName(const Table &table)
 {
     const QList<QTableWidgetSelectionRange> ranges = table.selectedRanges();
@@ -58,14 +49,6 @@ void select(Table &table, const QString &block)
     table.clearSelection();
     table.setCurrentCell(range.topRow(), range.leftColumn());
     table.setRangeSelected(range, true);
-}
-
-// The clipboard's main data, or an empty object when it has none.
-const QMimeData *clipboardData()
-{
-    static const QMimeData none;
-    const QMimeData *data = QApplication::clipboard()->mimeData(QClipboard::Clipboard);
-    return data ? data : &none;
 }
 
 QByteArray payloadHeader(qint32 rows, qint32 columns)
@@ -199,7 +182,7 @@ void TestEditCommands::undoTexts()
 void TestEditCommands::deleteAndUndo()
 {
     fillFormatted();
-    const QList<QStringList> before = snapshot(m_table);
+    const QList<QStringList> before = sheetProperties(m_table);
     select(m_table, "A1:B2");
     m_table.undoStack()->push(new DeleteContents(&m_table));
     for (int row = 0; row < 2; ++row)
@@ -212,7 +195,7 @@ void TestEditCommands::deleteAndUndo()
     QCOMPARE(selectionName(m_table), QStringLiteral("A1:B2"));
     QList<QStringList> expected = before;
     expected[1 * 8 + 1][0] = QStringLiteral("cell"); // B2 comes back as a default cell
-    QCOMPARE(snapshot(m_table), expected);
+    QCOMPARE(sheetProperties(m_table), expected);
 
     m_table.undoStack()->redo();
     QVERIFY(!m_table.item(1, 1));
@@ -222,15 +205,15 @@ void TestEditCommands::deleteAndUndo()
 void TestEditCommands::deleteWithNothingSelected()
 {
     fillFormatted();
-    const QList<QStringList> before = snapshot(m_table);
+    const QList<QStringList> before = sheetProperties(m_table);
     m_table.clearSelection();
     QSignalSpy modified(&m_table, &Table::modified);
     m_table.undoStack()->push(new DeleteContents(&m_table));
     QCOMPARE(m_table.undoStack()->count(), 1);
     QCOMPARE(modified.count(), 1);
-    QCOMPARE(snapshot(m_table), before);
+    QCOMPARE(sheetProperties(m_table), before);
     m_table.undoStack()->undo();
-    QCOMPARE(snapshot(m_table), before);
+    QCOMPARE(sheetProperties(m_table), before);
 }
 
 void TestEditCommands::cutPutsOnlyTheBlockOnTheClipboard()
@@ -262,7 +245,7 @@ void TestEditCommands::cutThenPasteMovesCells()
 {
     fillFormatted();
     fill(m_table, {"E5|target"});
-    const QList<QStringList> before = snapshot(m_table);
+    const QList<QStringList> before = sheetProperties(m_table);
     const QStringList a1 = properties(m_table, 0, 0);
     const QStringList c1 = properties(m_table, 0, 2);
     select(m_table, "A1:C2");
@@ -282,7 +265,7 @@ void TestEditCommands::cutThenPasteMovesCells()
     QCOMPARE(properties(m_table, 0, 2), c1);
     QVERIFY(clipboardData()->hasFormat(Table::CellFormat));
     // Every position of both blocks holds a cell now; nothing else changed.
-    const QList<QStringList> after = snapshot(m_table);
+    const QList<QStringList> after = sheetProperties(m_table);
     for (int i = 0; i < before.size(); ++i)
         QCOMPARE(after[i].mid(1), before[i].mid(1));
 }
@@ -298,7 +281,7 @@ void TestEditCommands::pasteAndUndoRestoresExactly()
     fill(m_table, {"F10|old", "G11|=F10"});
     m_table.setCellBackground(9, 5, QBrush(Qt::green));
     m_table.setCellFont(10, 6, QFont(QStringLiteral("DejaVu Sans Mono"), 8));
-    const QList<QStringList> before = snapshot(m_table);
+    const QList<QStringList> before = sheetProperties(m_table);
     m_table.setCurrentCell(9, 5);
     m_table.undoStack()->push(new PasteCommand(&m_table));
     QCOMPARE(selectionName(m_table), QStringLiteral("F10:H12"));
@@ -311,7 +294,7 @@ void TestEditCommands::pasteAndUndoRestoresExactly()
 
     m_table.undoStack()->undo();
     QCOMPARE(selectionName(m_table), QStringLiteral("F10:H12"));
-    const QList<QStringList> after = snapshot(m_table);
+    const QList<QStringList> after = sheetProperties(m_table);
     for (int i = 0; i < before.size(); ++i)
         QCOMPARE(after[i].mid(1), before[i].mid(1));
     QCOMPARE(properties(m_table, 9, 5), before[9 * 8 + 5]);
@@ -340,28 +323,28 @@ void TestEditCommands::pasteThatDoesNotFit()
     QMimeData *data = new QMimeData;
     m_table.copy(data);
     QApplication::clipboard()->setMimeData(data);
-    const QList<QStringList> before = snapshot(m_table);
+    const QList<QStringList> before = sheetProperties(m_table);
     m_table.setCurrentCell(18, 0);
     m_table.undoStack()->push(new PasteCommand(&m_table));
     QCOMPARE(m_table.undoStack()->count(), 1);
     QCOMPARE(m_table.undoStack()->undoText(), QStringLiteral("Paste"));
-    QCOMPARE(snapshot(m_table), before);
+    QCOMPARE(sheetProperties(m_table), before);
     m_table.undoStack()->undo();
-    QCOMPARE(snapshot(m_table), before);
+    QCOMPARE(sheetProperties(m_table), before);
     m_table.undoStack()->redo();
-    QCOMPARE(snapshot(m_table), before);
+    QCOMPARE(sheetProperties(m_table), before);
 
     // No current cell: refused the same way.
     m_table.setCurrentCell(-1, -1);
     m_table.undoStack()->push(new PasteCommand(&m_table));
     m_table.undoStack()->undo();
-    QCOMPARE(snapshot(m_table), before);
+    QCOMPARE(sheetProperties(m_table), before);
 }
 
 void TestEditCommands::pasteText()
 {
     fill(m_table, {"C3|old", "D4|keep"});
-    const QList<QStringList> before = snapshot(m_table);
+    const QList<QStringList> before = sheetProperties(m_table);
     QApplication::clipboard()->setText(QStringLiteral("a\tb\nc\td"));
     m_table.setCurrentCell(1, 1);
     m_table.undoStack()->push(new PasteCommand(&m_table));
@@ -371,7 +354,7 @@ void TestEditCommands::pasteText()
     QCOMPARE(m_table.cellText(2, 2, Qt::EditRole), QStringLiteral("d"));
     QCOMPARE(selectionName(m_table), QStringLiteral("B2:C3"));
     m_table.undoStack()->undo();
-    const QList<QStringList> after = snapshot(m_table);
+    const QList<QStringList> after = sheetProperties(m_table);
     for (int i = 0; i < before.size(); ++i)
         QCOMPARE(after[i].mid(1), before[i].mid(1));
     QCOMPARE(m_table.cellText(3, 3, Qt::EditRole), QStringLiteral("keep"));
@@ -380,7 +363,7 @@ void TestEditCommands::pasteText()
 void TestEditCommands::pasteWithEmptyClipboard()
 {
     fill(m_table, {"A1|a"});
-    const QList<QStringList> before = snapshot(m_table);
+    const QList<QStringList> before = sheetProperties(m_table);
     QApplication::clipboard()->clear();
     m_table.setCurrentCell(0, 0);
     QSignalSpy modified(&m_table, &Table::modified);
@@ -388,7 +371,7 @@ void TestEditCommands::pasteWithEmptyClipboard()
     QCOMPARE(m_table.undoStack()->count(), 1);
     m_table.undoStack()->undo();
     m_table.undoStack()->redo();
-    QCOMPARE(snapshot(m_table), before);
+    QCOMPARE(sheetProperties(m_table), before);
     QCOMPARE(modified.count(), 0);
 }
 
@@ -486,7 +469,7 @@ void TestEditCommands::deleteRowsAndUndo()
 {
     fillFormatted();
     fill(m_table, {"H3|h3", "A5|below"});
-    const QList<QStringList> before = snapshot(m_table);
+    const QList<QStringList> before = sheetProperties(m_table);
     select(m_table, "B2:D3");
     const QTableWidgetSelectionRange range = m_table.selectedRange();
     m_table.undoStack()->push(new DeleteEntireRows(&m_table, range.topRow(), range.rowCount()));
@@ -498,7 +481,7 @@ void TestEditCommands::deleteRowsAndUndo()
     m_table.undoStack()->undo();
     QCOMPARE(m_table.rowCount(), 20);
     QCOMPARE(selectionName(m_table), QStringLiteral("A2:H3"));
-    const QList<QStringList> after = snapshot(m_table);
+    const QList<QStringList> after = sheetProperties(m_table);
     for (int i = 0; i < before.size(); ++i) {
         const int row = i / 8;
         // The restored rows hold a cell at every position; empty ones have default properties.
@@ -510,7 +493,7 @@ void TestEditCommands::deleteRowsAndUndo()
 void TestEditCommands::deleteColumnsAndUndo()
 {
     fillFormatted();
-    const QList<QStringList> before = snapshot(m_table);
+    const QList<QStringList> before = sheetProperties(m_table);
     select(m_table, "B1:C1");
     m_table.undoStack()->push(new DeleteEntireColumns(&m_table, 1, 2));
     QCOMPARE(m_table.columnCount(), 6);
@@ -521,7 +504,7 @@ void TestEditCommands::deleteColumnsAndUndo()
     m_table.undoStack()->undo();
     QCOMPARE(m_table.columnCount(), 8);
     QCOMPARE(selectionName(m_table), QStringLiteral("B1:C20"));
-    const QList<QStringList> after = snapshot(m_table);
+    const QList<QStringList> after = sheetProperties(m_table);
     for (int i = 0; i < before.size(); ++i)
         QCOMPARE(after[i].mid(1), before[i].mid(1));
 }
@@ -529,7 +512,7 @@ void TestEditCommands::deleteColumnsAndUndo()
 void TestEditCommands::deleteRowsWithNothingSelected()
 {
     fillFormatted();
-    const QList<QStringList> before = snapshot(m_table);
+    const QList<QStringList> before = sheetProperties(m_table);
     m_table.clearSelection();
     const QTableWidgetSelectionRange range = m_table.selectedRange();
     QSignalSpy modified(&m_table, &Table::modified);
@@ -539,7 +522,7 @@ void TestEditCommands::deleteRowsWithNothingSelected()
     QCOMPARE(modified.count(), 2);
     m_table.undoStack()->undo();
     m_table.undoStack()->undo();
-    QCOMPARE(snapshot(m_table), before);
+    QCOMPARE(sheetProperties(m_table), before);
     QCOMPARE(m_table.rowCount(), 20);
 }
 

@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+using TestSupport::addDialogAnswers;
+using TestSupport::execAnswered;
 using TestSupport::verifyLayout;
 
 class TestInsertRCDialog : public QObject
@@ -126,12 +128,7 @@ void TestInsertRCDialog::positionButtonsExcludeEachOther()
 
 void TestInsertRCDialog::acceptAndReject_data()
 {
-    QTest::addColumn<QString>("answer");
-    QTest::addColumn<int>("result");
-    QTest::newRow("OK") << "ok" << int(QDialog::Accepted);
-    QTest::newRow("Return") << "return" << int(QDialog::Accepted);
-    QTest::newRow("Cancel") << "cancel" << int(QDialog::Rejected);
-    QTest::newRow("Escape") << "escape" << int(QDialog::Rejected);
+    addDialogAnswers();
 }
 
 void TestInsertRCDialog::acceptAndReject()
@@ -139,19 +136,11 @@ void TestInsertRCDialog::acceptAndReject()
     QFETCH(QString, answer);
     QFETCH(int, result);
     InsertRCDialog dialog(0, nullptr);
-    QTimer::singleShot(0, &dialog, [&dialog, answer] {
-        QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        if (answer == "ok") {
-            dialog.amountSpinBox->setValue(7);
-            dialog.afterRadioButton->click();
-            QTest::mouseClick(dialog.buttonBox->button(QDialogButtonBox::Ok), Qt::LeftButton);
-        } else if (answer == "cancel") {
-            QTest::mouseClick(dialog.buttonBox->button(QDialogButtonBox::Cancel), Qt::LeftButton);
-        } else {
-            QTest::keyClick(QApplication::focusWidget(), answer == "return" ? Qt::Key_Return : Qt::Key_Escape);
-        }
+    const int got = execAnswered(dialog, dialog.buttonBox, answer, [&dialog] {
+        dialog.amountSpinBox->setValue(7);
+        dialog.afterRadioButton->click();
     });
-    QCOMPARE(dialog.exec(), result);
+    QCOMPARE(got, result);
     if (answer == "ok") {
         QCOMPARE(dialog.amountSpinBox->value(), 7);
         QVERIFY(dialog.afterRadioButton->isChecked());

@@ -14,6 +14,8 @@ T *child(const QDialog &dialog, const char *name)
 
 } // namespace
 
+using TestSupport::addDialogAnswers;
+using TestSupport::execAnswered;
 using TestSupport::verifyLayout;
 
 class TestNewFileDialog : public QObject
@@ -126,12 +128,7 @@ void TestNewFileDialog::fixedSize()
 
 void TestNewFileDialog::acceptAndReject_data()
 {
-    QTest::addColumn<QString>("answer");
-    QTest::addColumn<int>("result");
-    QTest::newRow("OK") << "ok" << int(QDialog::Accepted);
-    QTest::newRow("Return") << "return" << int(QDialog::Accepted);
-    QTest::newRow("Cancel") << "cancel" << int(QDialog::Rejected);
-    QTest::newRow("Escape") << "escape" << int(QDialog::Rejected);
+    addDialogAnswers();
 }
 
 void TestNewFileDialog::acceptAndReject()
@@ -139,19 +136,11 @@ void TestNewFileDialog::acceptAndReject()
     QFETCH(QString, answer);
     QFETCH(int, result);
     NewFileDialog dialog(nullptr);
-    QTimer::singleShot(0, &dialog, [&dialog, answer] {
-        QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        if (answer == "ok") {
-            dialog.rowsSpinBox->setValue(1);
-            dialog.columnsSpinBox->setValue(1);
-            QTest::mouseClick(dialog.buttonBox->button(QDialogButtonBox::Ok), Qt::LeftButton);
-        } else if (answer == "cancel") {
-            QTest::mouseClick(dialog.buttonBox->button(QDialogButtonBox::Cancel), Qt::LeftButton);
-        } else {
-            QTest::keyClick(QApplication::focusWidget(), answer == "return" ? Qt::Key_Return : Qt::Key_Escape);
-        }
+    const int got = execAnswered(dialog, dialog.buttonBox, answer, [&dialog] {
+        dialog.rowsSpinBox->setValue(1);
+        dialog.columnsSpinBox->setValue(1);
     });
-    QCOMPARE(dialog.exec(), result);
+    QCOMPARE(got, result);
     if (answer == "ok") {
         QCOMPARE(dialog.rowsSpinBox->value(), 1);
         QCOMPARE(dialog.columnsSpinBox->value(), 1);

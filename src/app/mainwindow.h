@@ -3,6 +3,8 @@
 #include <QMainWindow>
 
 class QAction;
+class QBrush;
+class QColor;
 class QCloseEvent;
 class QLabel;
 class QLineEdit;
@@ -70,8 +72,9 @@ private:
     void setCurrentFile(const QString &fileName);
     bool saveFile(const QString &fileName);
     bool askToSaveChanges();
-    bool insertFits(const QString &title, qint64 rows, qint64 columns);
+    void insertRowsOrColumns(int type);
     void changeDataFormat(int editorType);
+    QColor chooseColor(QBrush (Table::*brushAt)(int, int) const);
 
     Table *m_table;
     QString m_currentFile;

@@ -63,40 +63,40 @@ void MainWindow::deleteEntireColumns()
     m_table->undoStack()->push(new DeleteEntireColumns(m_table, range.leftColumn(), range.columnCount()));
 }
 
-// Whether a sheet of rows x columns may be made; if not, says so under the title.
-bool MainWindow::insertFits(const QString &title, qint64 rows, qint64 columns)
+// Asks how many rows (type 0) or columns (type 1) to insert and where, and inserts them,
+// unless the sheet would grow past what it holds.
+void MainWindow::insertRowsOrColumns(int type)
 {
-    if (Table::isSizeAllowed(rows, columns))
-        return true;
-    plainWarning(this, title,
-                 tr("The sheet would have %1 rows and %2 columns. A sheet holds at most %3 rows, "
-                    "%4 columns and %5 cells.")
-                     .arg(rows).arg(columns).arg(Table::MaxRows).arg(Table::MaxColumns).arg(Table::MaxPositions));
-    return false;
+    m_table->commitEditor();
+    InsertRCDialog dialog(type, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const int amount = dialog.amountSpinBox->value();
+    const bool rows = type == 0;
+    const qint64 newRows = m_table->rowCount() + (rows ? amount : 0);
+    const qint64 newColumns = m_table->columnCount() + (rows ? 0 : amount);
+    if (!Table::isSizeAllowed(newRows, newColumns)) {
+        plainWarning(this, dialog.windowTitle(),
+                     tr("The sheet would have %1 rows and %2 columns. A sheet holds at most %3 rows, "
+                        "%4 columns and %5 cells.")
+                         .arg(newRows).arg(newColumns).arg(Table::MaxRows).arg(Table::MaxColumns).arg(Table::MaxPositions));
+        return;
+    }
+    const bool before = !dialog.afterRadioButton->isChecked();
+    if (rows)
+        m_table->undoStack()->push(new InsertRowsCommand(m_table, before, amount));
+    else
+        m_table->undoStack()->push(new InsertColumnsCommand(m_table, before, amount));
 }
 
 void MainWindow::insertRows()
 {
-    m_table->commitEditor();
-    InsertRCDialog dialog(0, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    const int amount = dialog.amountSpinBox->value();
-    if (!insertFits(QStringLiteral("Insert Rows"), qint64(m_table->rowCount()) + amount, m_table->columnCount()))
-        return;
-    m_table->undoStack()->push(new InsertRowsCommand(m_table, !dialog.afterRadioButton->isChecked(), amount));
+    insertRowsOrColumns(0);
 }
 
 void MainWindow::insertColumns()
 {
-    m_table->commitEditor();
-    InsertRCDialog dialog(1, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    const int amount = dialog.amountSpinBox->value();
-    if (!insertFits(QStringLiteral("Insert Columns"), m_table->rowCount(), qint64(m_table->columnCount()) + amount))
-        return;
-    m_table->undoStack()->push(new InsertColumnsCommand(m_table, !dialog.afterRadioButton->isChecked(), amount));
+    insertRowsOrColumns(1);
 }
 
 void MainWindow::userChangedItemDataSlot(int row, int column, QString &oldText, QString &newText)

@@ -91,20 +91,25 @@ void MainWindow::align(bool checked)
     }
 }
 
-void MainWindow::background()
+// Commits an open editor, then asks for a colour, starting from the current cell's; an
+// invalid colour when the dialog was cancelled.
+QColor MainWindow::chooseColor(QBrush (Table::*brushAt)(int, int) const)
 {
     m_table->commitEditor();
-    const QColor start = m_table->cellBackground(m_table->currentRow(), m_table->currentColumn()).color();
-    const QColor color = QColorDialog::getColor(start, this);
+    const QColor start = (m_table->*brushAt)(m_table->currentRow(), m_table->currentColumn()).color();
+    return QColorDialog::getColor(start, this);
+}
+
+void MainWindow::background()
+{
+    const QColor color = chooseColor(&Table::cellBackground);
     if (color.isValid())
         m_table->undoStack()->push(new ChangeCellsBackground(m_table, m_table->selectedRange(), color));
 }
 
 void MainWindow::foreground()
 {
-    m_table->commitEditor();
-    const QColor start = m_table->cellForeground(m_table->currentRow(), m_table->currentColumn()).color();
-    const QColor color = QColorDialog::getColor(start, this);
+    const QColor color = chooseColor(&Table::cellForeground);
     if (color.isValid())
         m_table->undoStack()->push(new ChangeCellsForeground(m_table, m_table->selectedRange(), color));
 }
