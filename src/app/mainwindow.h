@@ -32,6 +32,8 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // Keeps Save enabled exactly while the document is modified.
+    void changeEvent(QEvent *event) override;
 
 private slots:
     // Edits of cells, rows and columns (mainwindow_edit.cpp).
@@ -54,6 +56,9 @@ private slots:
     void background();
     void foreground();
 
+    // Pictures (mainwindow_picture.cpp).
+    void insertImage();
+    void graphicContextMenuSlot(QPoint globalPosition);
     void userChangedItemDataSlot(int row, int column, QString &oldText, QString &newText);
     void documentModified();
     void updateStatusBar();
