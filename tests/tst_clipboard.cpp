@@ -6,7 +6,9 @@
 
 #include <QBrush>
 #include <QDataStream>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLinearGradient>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -143,6 +145,8 @@ private slots:
     void copyBlockWithEmptyPosition();
     void payloadIsTheRecordOfEveryPosition();
     void pasteReadsEveryEntryAsItsOwnRecord();
+    void recordsThatOnceBrokeTheReader_data();
+    void recordsThatOnceBrokeTheReader();
     void blockThatDoesNotFit_data();
     void blockThatDoesNotFit();
     void hostileCounts_data();
@@ -323,6 +327,39 @@ void TestClipboard::pasteReadsEveryEntryAsItsOwnRecord()
     for (int i = 0; i < entries.size(); ++i)
         QCOMPARE(properties(m_table, i, 0), properties(reference, i, 0));
     QCOMPARE(m_table.cellText(1, 0, Qt::EditRole), QStringLiteral("two"));
+}
+
+void TestClipboard::recordsThatOnceBrokeTheReader_data()
+{
+    QTest::addColumn<QString>("path");
+    const QFileInfoList files = QDir(QStringLiteral(PELLICOR_TEST_DATA "/records/default")).entryInfoList(QDir::Files, QDir::Name);
+    QVERIFY(!files.isEmpty());
+    for (const QFileInfo &file : files)
+        QTest::addRow("%s", qPrintable(file.fileName())) << file.filePath();
+}
+
+// Payload entries come from outside: records that once crashed the program or asked for
+// gigabytes paste, copy again and paste back the same.
+void TestClipboard::recordsThatOnceBrokeTheReader()
+{
+    QFETCH(QString, path);
+    const QByteArray record = readBytes(path);
+    const std::unique_ptr<QMimeData> data(cellData(payload(2, 2, QList<QByteArray>(4, record))));
+    QVERIFY(m_table.paste(data.get(), 1, 1));
+    for (int row = 1; row <= 2; ++row) {
+        for (int column = 1; column <= 2; ++column) {
+            QVERIFY(m_table.item(row, column));
+            QVERIFY(!m_table.cellFont(row, column).families().isEmpty());
+            QCOMPARE(properties(m_table, row, column), properties(m_table, 1, 1));
+        }
+    }
+
+    const QTableWidgetSelectionRange block(1, 1, 2, 2);
+    const QByteArray written = m_table.rangeToByteArray(block);
+    QCOMPARE(written, payloadByPosition(m_table, block));
+    const std::unique_ptr<QMimeData> again(cellData(written));
+    QVERIFY(m_table.paste(again.get(), 4, 4));
+    QCOMPARE(m_table.rangeToByteArray(QTableWidgetSelectionRange(4, 4, 5, 5)), written);
 }
 
 void TestClipboard::blockThatDoesNotFit_data()
