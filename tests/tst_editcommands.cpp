@@ -89,6 +89,7 @@ private slots:
     void deleteRowsAndUndo();
     void deleteColumnsAndUndo();
     void deleteRowsWithNothingSelected();
+    void cellsKeepTheirPlacesWhenRowsAndColumnsMove();
 
     void boldOnBlockWithOneCell();
     void oldValuesRowByRow();
@@ -524,6 +525,52 @@ void TestEditCommands::deleteRowsWithNothingSelected()
     m_table.undoStack()->undo();
     QCOMPARE(sheetProperties(m_table), before);
     QCOMPARE(m_table.rowCount(), 20);
+}
+
+// After every insertion and removal each cell still holds its own text and knows its place.
+void TestEditCommands::cellsKeepTheirPlacesWhenRowsAndColumnsMove()
+{
+    for (int row = 0; row < 20; ++row)
+        for (int column = 0; column < 8; ++column)
+            if ((row + column) % 3)
+                m_table.setCellText(row, column, QStringLiteral("%1,%2").arg(row).arg(column));
+    const auto verifyPlaces = [this](int rowsBefore, int rowsAdded, int columnsBefore, int columnsAdded) {
+        for (int row = 0; row < m_table.rowCount(); ++row) {
+            for (int column = 0; column < m_table.columnCount(); ++column) {
+                QTableWidgetItem *cell = m_table.item(row, column);
+                const bool inserted = (row >= rowsBefore && row < rowsBefore + rowsAdded)
+                    || (column >= columnsBefore && column < columnsBefore + columnsAdded);
+                const int oldRow = row >= rowsBefore ? row - rowsAdded : row;
+                const int oldColumn = column >= columnsBefore ? column - columnsAdded : column;
+                if (inserted || (oldRow + oldColumn) % 3 == 0) {
+                    QVERIFY(!cell);
+                    continue;
+                }
+                QVERIFY(cell);
+                QCOMPARE(cell->text(), QStringLiteral("%1,%2").arg(oldRow).arg(oldColumn));
+                QCOMPARE(m_table.row(cell), row);
+                QCOMPARE(m_table.column(cell), column);
+            }
+        }
+    };
+    m_table.setCurrentCell(4, 2);
+    m_table.undoStack()->push(new InsertRowsCommand(&m_table, true, 3));
+    verifyPlaces(4, 3, 8, 0);
+    m_table.undoStack()->undo();
+    verifyPlaces(20, 0, 8, 0);
+    m_table.undoStack()->push(new InsertColumnsCommand(&m_table, false, 2));
+    verifyPlaces(20, 0, 3, 2);
+    m_table.undoStack()->undo();
+    m_table.undoStack()->push(new DeleteEntireRows(&m_table, 2, 5));
+    m_table.undoStack()->push(new DeleteEntireColumns(&m_table, 1, 2));
+    m_table.undoStack()->undo();
+    m_table.undoStack()->undo();
+    for (int row = 0; row < 20; ++row)
+        for (int column = 0; column < 8; ++column)
+            if ((row + column) % 3 && (row < 2 || row > 6) && column != 1 && column != 2)
+                QCOMPARE(m_table.row(m_table.item(row, column)), row);
+    QCOMPARE(m_table.cellText(19, 7, Qt::EditRole), QStringLiteral("19,7"));
+    QCOMPARE(m_table.cellText(3, 1, Qt::EditRole), QStringLiteral("3,1"));
 }
 
 void TestEditCommands::boldOnBlockWithOneCell()

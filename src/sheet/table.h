@@ -152,6 +152,7 @@ protected:
 private:
     bool contains(int row, int column) const;
     Cell *cellAt(int row, int column) const;
+    void reseatCells(int row, int column);
     // The document's pictures in its file (table_graphics.cpp): the records of the pictures on
     // the sheet; reading stops at a record it cannot read and returns false then.
     void writeGraphics(QDataStream &stream) const;

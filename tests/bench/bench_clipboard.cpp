@@ -52,6 +52,7 @@ private slots:
     void undoBoldAll();
     void deleteTenThousandRows();
     void undoDeleteTenThousandRows();
+    void boldAllAfterDeletingRows();
 
 private:
     void trigger(const QString &text);
@@ -195,6 +196,23 @@ void BenchClipboard::undoDeleteTenThousandRows()
     QBENCHMARK_ONCE {
         m_table->undoStack()->undo();
     }
+    verifySheetIntact();
+}
+
+// The cells below deleted rows have moved: changing them must cost no more than before.
+void BenchClipboard::boldAllAfterDeletingRows()
+{
+    selectRows(10000, 19999);
+    trigger(QStringLiteral("Delete Entire &Row(s)"));
+    m_table->selectAll();
+    QFont bold;
+    bold.setBold(true);
+    QBENCHMARK_ONCE {
+        m_table->undoStack()->push(new ChangeCellsFont(m_table, m_table->selectedRange(), bold));
+    }
+    QVERIFY(m_table->cellFont(20000, 20).bold());
+    m_table->undoStack()->undo();
+    m_table->undoStack()->undo();
     verifySheetIntact();
 }
 
