@@ -3,6 +3,7 @@
 #include "dialogs/insertrcdialog.h"
 #include "modalanswerer.h"
 #include "sheet/cell.h"
+#include "sheet/picturegraphic.h"
 #include "sheet/table.h"
 #include "testsupport.h"
 
@@ -82,7 +83,15 @@ private slots:
     void modifiedMark_data();
     void modifiedMark();
 
+    void copyAndPasteAPicture();
+    void deleteAndCutAPicture_data();
+    void deleteAndCutAPicture();
+    void pasteAPictureOfNoKind();
+
 private:
+    Graphic *insertPicture(const QPoint &position);
+    void clickOn(Graphic *graphic);
+
     void trigger(const QString &text);
     void select(const QString &block);
 
@@ -452,6 +461,120 @@ void TestEditActions::modifiedMark()
     QCOMPARE(m_window->isWindowModified(), modified);
     if (action == "C&ut")
         QCOMPARE(clipboardData()->data(Table::CellFormat), QByteArray(8, '\0'));
+}
+
+Graphic *TestEditActions::insertPicture(const QPoint &position)
+{
+    QImage image(60, 40, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    PictureGraphic *graphic = new PictureGraphic(m_table->viewport(), image);
+    graphic->moveGraphic(position);
+    m_table->addGraphic(graphic);
+    return graphic;
+}
+
+void TestEditActions::clickOn(Graphic *graphic)
+{
+    QTest::mouseClick(graphic, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    QCOMPARE(m_table->selectedGraphic(), graphic);
+}
+
+// A selected picture goes on the clipboard as its record; pasted, a new picture takes the
+// current cell's corner.
+void TestEditActions::copyAndPasteAPicture()
+{
+    fill(*m_table, {"B2|cell"});
+    select("B2:C3");
+    Graphic *graphic = insertPicture(QPoint(30, 30));
+    clickOn(graphic);
+    trigger(QStringLiteral("&Copy"));
+    QCOMPARE(clipboardData()->formats(), QStringList{QStringLiteral("Graphic")});
+    QCOMPARE(clipboardData()->data(Table::GraphicFormat), m_table->graphicToByteArray(graphic));
+
+    m_table->setCurrentCell(5, 3);
+    QCOMPARE(m_table->selectedGraphic(), graphic); // only a press on the sheet clears it
+    const QPoint corner(m_table->columnViewportPosition(3), m_table->rowViewportPosition(5));
+    trigger(QStringLiteral("&Paste"));
+    QCOMPARE(m_table->undoStack()->undoText(), QStringLiteral("Paste"));
+    QCOMPARE(m_table->graphicCount(), 2);
+    Graphic *pasted = m_table->graphicAt(1);
+    QVERIFY(pasted->isVisible());
+    QCOMPARE(pasted->pos(), corner);
+    QCOMPARE(pasted->size(), graphic->size());
+    QVERIFY(graphic->isVisible());
+    QCOMPARE(m_table->cellText(1, 1, Qt::EditRole), QStringLiteral("cell"));
+
+    m_table->undoStack()->undo();
+    QVERIFY(!pasted->isVisible());
+    QCOMPARE(m_table->graphicCount(), 2);
+    m_table->undoStack()->redo();
+    QVERIFY(pasted->isVisible());
+    QCOMPARE(pasted->pos(), corner);
+}
+
+void TestEditActions::deleteAndCutAPicture_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("delete") << "&Delete";
+    QTest::newRow("cut") << "C&ut";
+}
+
+void TestEditActions::deleteAndCutAPicture()
+{
+    QFETCH(QString, action);
+    fill(*m_table, {"B2|cell"});
+    select("B2:B2");
+    Graphic *graphic = insertPicture(QPoint(30, 30));
+    const QByteArray record = m_table->graphicToByteArray(graphic);
+    clickOn(graphic);
+    trigger(action);
+    QVERIFY(!graphic->isVisible());
+    QCOMPARE(m_table->graphicCount(), 1);
+    QCOMPARE(m_table->cellText(1, 1, Qt::EditRole), QStringLiteral("cell"));
+    QCOMPARE(m_table->selectedGraphic(), nullptr);
+    if (action == "C&ut") {
+        QCOMPARE(clipboardData()->formats(), QStringList{QStringLiteral("Graphic")});
+        QCOMPARE(clipboardData()->data(Table::GraphicFormat), record);
+    }
+
+    m_table->undoStack()->undo();
+    QVERIFY(graphic->isVisible());
+    QCOMPARE(graphic->pos(), QPoint(30, 30));
+    m_table->undoStack()->redo();
+    QVERIFY(!graphic->isVisible());
+
+    // With the picture gone, the next one acts on the cells.
+    select("B2:B2");
+    trigger(action);
+    QCOMPARE(m_table->cellText(1, 1, Qt::EditRole), QString());
+    QVERIFY(!graphic->isVisible());
+}
+
+void TestEditActions::pasteAPictureOfNoKind()
+{
+    Graphic *graphic = insertPicture(QPoint(10, 10));
+    QByteArray record = m_table->graphicToByteArray(graphic);
+    record[1] = 7; // the type code's low byte
+    QMimeData *data = new QMimeData;
+    data->setData(Table::GraphicFormat, record);
+    QApplication::clipboard()->setMimeData(data);
+    m_window->setWindowModified(false);
+    trigger(QStringLiteral("&Paste"));
+    QCOMPARE(m_table->undoStack()->undoText(), QStringLiteral("Paste"));
+    m_table->undoStack()->undo();
+    m_table->undoStack()->redo();
+    QCOMPARE(m_table->graphicCount(), 1);
+    QVERIFY(!m_window->isWindowModified());
+    QVERIFY(!m_table->paste(data, 0, 0));
+    QCOMPARE(m_table->graphicCount(), 1);
+
+    // A record of a picture the table can make goes where the record puts it.
+    QMimeData good;
+    good.setData(Table::GraphicFormat, m_table->graphicToByteArray(graphic));
+    QVERIFY(m_table->paste(&good, 50, 20));
+    QCOMPARE(m_table->graphicCount(), 2);
+    QCOMPARE(m_table->graphicAt(1)->pos(), QPoint(10, 10));
+    QVERIFY(m_table->graphicAt(1)->isVisible());
 }
 
 QTEST_MAIN(TestEditActions)

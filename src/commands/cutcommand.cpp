@@ -8,10 +8,12 @@
 
 CutCommand::CutCommand(Table *table)
     : m_table(table)
+    , m_graphic(nullptr)
 {
     setText(QObject::tr("Cut"));
     m_table->copy(&m_mimeData);
     m_range = m_table->selectedRange();
+    m_graphic = m_table->selectedGraphic();
 }
 
 CutCommand::~CutCommand() = default;
@@ -21,7 +23,8 @@ void CutCommand::undo()
     // The clipboard keeps what was cut.
     if (m_mimeData.hasFormat(Table::CellFormat))
         m_table->paste(&m_mimeData, m_range.topRow(), m_range.leftColumn());
-    // Pictures: else the cut picture is shown again (addGraphic).
+    else
+        m_table->addGraphic(m_graphic);
 }
 
 void CutCommand::redo()
@@ -31,7 +34,9 @@ void CutCommand::redo()
     if (m_mimeData.hasFormat(Table::CellFormat)) {
         m_table->deleteContents(m_range);
         data->setData(Table::CellFormat, m_mimeData.data(Table::CellFormat));
+    } else if (m_mimeData.hasFormat(Table::GraphicFormat)) {
+        m_table->removeGraphic(m_graphic);
+        data->setData(Table::GraphicFormat, m_mimeData.data(Table::GraphicFormat));
     }
-    // Pictures: else the picture is removed (removeGraphic) and its "Graphic" record goes on the clipboard.
     QApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
 }

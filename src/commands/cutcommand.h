@@ -4,9 +4,11 @@
 #include <QTableWidgetSelectionRange>
 #include <QUndoCommand>
 
+class Graphic;
 class Table;
 
-// Empties the selected block and puts what it held on the clipboard; undo puts it back.
+// Removes the selected picture, or else empties the selected block, and puts what it took on
+// the clipboard; undo puts it back.
 class CutCommand : public QUndoCommand
 {
 public:
@@ -19,6 +21,6 @@ public:
 private:
     Table *m_table;
     QMimeData m_mimeData;
-    // Pictures: the selected picture at construction goes here; it is cut in place of the block.
+    Graphic *m_graphic;
     QTableWidgetSelectionRange m_range;
 };

@@ -7,10 +7,11 @@
 DeleteContents::DeleteContents(Table *table)
     : m_table(table)
     , m_range(table->selectedRange())
+    , m_graphic(table->selectedGraphic())
 {
     setText(QObject::tr("Delete"));
-    // Pictures: only without a selected picture is the block copied.
-    m_table->copy(&m_mimeData);
+    if (!m_graphic)
+        m_table->copy(&m_mimeData);
 }
 
 DeleteContents::~DeleteContents() = default;
@@ -19,12 +20,14 @@ void DeleteContents::undo()
 {
     if (m_mimeData.hasFormat(Table::CellFormat))
         m_table->paste(&m_mimeData, m_range.topRow(), m_range.leftColumn());
-    // Pictures: else the removed picture is shown again (addGraphic).
+    else if (m_graphic)
+        m_table->addGraphic(m_graphic);
 }
 
 void DeleteContents::redo()
 {
     if (m_mimeData.hasFormat(Table::CellFormat))
         m_table->deleteContents(m_range);
-    // Pictures: else the selected picture is removed (removeGraphic).
+    else if (m_graphic)
+        m_table->removeGraphic(m_graphic);
 }

@@ -4,9 +4,10 @@
 #include <QTableWidgetSelectionRange>
 #include <QUndoCommand>
 
+class Graphic;
 class Table;
 
-// Empties the selected block; undo puts its cells back from a snapshot.
+// Removes the selected picture, or else empties the selected block; undo puts back what it took.
 class DeleteContents : public QUndoCommand
 {
 public:
@@ -19,6 +20,6 @@ public:
 private:
     Table *m_table;
     QTableWidgetSelectionRange m_range;
-    // Pictures: the selected picture at construction goes here; it is removed in place of the block.
+    Graphic *m_graphic;
     QMimeData m_mimeData;
 };

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDataStream>
 #include <QObject>
 
 PasteCommand::PasteCommand(Table *table)
@@ -21,9 +22,15 @@ PasteCommand::PasteCommand(Table *table)
         m_newData.setData(Table::CellFormat, payload);
         size = Table::cellPayloadSize(payload);
     } else if (clipboard->hasFormat(Table::GraphicFormat)) {
-        m_newData.setData(Table::GraphicFormat, clipboard->data(Table::GraphicFormat));
-        // Pictures: the picture is built from the record here (newGraphic, load) and moved to
-        // the current cell's top-left corner.
+        const QByteArray record = clipboard->data(Table::GraphicFormat);
+        m_newData.setData(Table::GraphicFormat, record);
+        // A new picture, not shown yet, at the current cell's corner as the sheet shows it now;
+        // none for a record that names no kind of picture or is cut short.
+        QDataStream in(record);
+        m_graphic = m_table->readGraphic(in);
+        if (m_graphic)
+            m_graphic->moveGraphic(m_table->columnViewportPosition(m_table->currentColumn()),
+                                   m_table->rowViewportPosition(m_table->currentRow()));
         return;
     } else if (clipboard->hasText()) {
         const QString text = clipboard->text();
@@ -54,12 +61,14 @@ void PasteCommand::undo()
 {
     if (pastesCells() && m_oldData.hasFormat(Table::CellFormat))
         m_table->paste(&m_oldData, m_row, m_column);
-    // Pictures: else a pasted picture is hidden (removeGraphic).
+    else if (m_graphic)
+        m_table->removeGraphic(m_graphic);
 }
 
 void PasteCommand::redo()
 {
     if (pastesCells())
         m_table->paste(&m_newData, m_row, m_column);
-    // Pictures: else the pasted picture is adopted and shown (addGraphic).
+    else if (m_graphic)
+        m_table->addGraphic(m_graphic);
 }

@@ -3,10 +3,11 @@
 #include <QMimeData>
 #include <QUndoCommand>
 
+class Graphic;
 class Table;
 
-// Puts what the clipboard held when it was built into the sheet at the current cell; undo
-// restores the block it covered.
+// Puts what the clipboard held when it was built into the sheet at the current cell: a block
+// of cells, text or a picture; undo restores the block it covered, or hides the picture.
 class PasteCommand : public QUndoCommand
 {
 public:
@@ -20,7 +21,7 @@ private:
     bool pastesCells() const;
 
     Table *m_table;
-    // Pictures: the picture built from a "Graphic" payload goes here.
+    Graphic *m_graphic = nullptr;
     QMimeData m_oldData;
     QMimeData m_newData;
     int m_row = -1;

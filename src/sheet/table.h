@@ -78,7 +78,8 @@ public:
     };
 
     // The clipboard formats (table_clipboard.cpp). A "Cell" payload is a block of cell records,
-    // also kept by the undo commands as the snapshot of a block.
+    // also kept by the undo commands as the snapshot of a block; a "Graphic" payload is one
+    // picture's record. Copy and cut take the selected picture ahead of the selected block.
     inline static const QString CellFormat = QStringLiteral("Cell");
     inline static const QString GraphicFormat = QStringLiteral("Graphic");
     void copy(QMimeData *data) const;
@@ -88,7 +89,6 @@ public:
     QString rangeToText(const QTableWidgetSelectionRange &range, int role) const;
     // Places data with its top-left corner at (row, column); false when nothing could be placed.
     bool paste(const QMimeData *data, int row, int column);
-    // Pictures: graphicToByteArray(Graphic *) and selectedGraphic() come with them.
 
     // The rows and columns of the block a payload fills: the counts of a "Cell" payload (0 for
     // counts a short payload lacks), or the lines and tab-separated fields of a text.
@@ -118,7 +118,7 @@ public:
     int graphicCount() const;
     Graphic *selectedGraphic() const;
     // One graphic record, at the default stream version (the "Graphic" clipboard payload).
-    QByteArray graphicToByteArray(Graphic *graphic);
+    QByteArray graphicToByteArray(Graphic *graphic) const;
     // Reads one graphic record into a new picture that is not yet adopted (at the position
     // the record holds in the sheet); null when the code names no kind (only the code is read)
     // or the record is cut short.

@@ -11,15 +11,19 @@
 
 void Table::copy(QMimeData *data) const
 {
-    // Pictures: with a selected picture, "Graphic" = graphicToByteArray of it is set instead.
-    data->setData(CellFormat, rangeToByteArray(selectedRange()));
+    if (Graphic *graphic = selectedGraphic())
+        data->setData(GraphicFormat, graphicToByteArray(graphic));
+    else
+        data->setData(CellFormat, rangeToByteArray(selectedRange()));
 }
 
 void Table::cut(QMimeData *data)
 {
     copy(data);
-    // Pictures: with a selected picture, removeGraphic of it takes the place of this.
-    deleteContents(selectedRange());
+    if (Graphic *graphic = selectedGraphic())
+        removeGraphic(graphic);
+    else
+        deleteContents(selectedRange());
 }
 
 QByteArray Table::rangeToByteArray(const QTableWidgetSelectionRange &range) const
@@ -96,9 +100,14 @@ bool Table::paste(const QMimeData *data, int row, int column)
             }
         }
     } else if (data->hasFormat(GraphicFormat)) {
-        // Pictures: the record's type code picks the kind (newGraphic), the picture loads the
-        // rest and is adopted with addGraphic. No picture can be made yet.
-        return false;
+        // The picture goes where its record puts it; a record that names no kind of picture,
+        // or is cut short, makes none.
+        QDataStream in(data->data(GraphicFormat));
+        Graphic *graphic = readGraphic(in);
+        if (!graphic)
+            return false;
+        addGraphic(graphic);
+        return true;
     } else if (data->hasText()) {
         const QString text = data->text();
         size = textBlockSize(text);
