@@ -73,6 +73,11 @@ public:
         Table *m_table;
     };
 
+    // Find (table_find.cpp): the next (previous) cell whose shown value, or with inValues false
+    // entered text, contains text becomes current; nothing changes without a match.
+    void findNext(const QString &text, Qt::CaseSensitivity caseSensitivity, bool inValues);
+    void findPrevious(const QString &text, Qt::CaseSensitivity caseSensitivity, bool inValues);
+
     // The document file (table_file.cpp); failures are shown to the user.
     bool writeFile(const QString &fileName);
     bool readFile(const QString &fileName);
@@ -96,6 +101,8 @@ protected:
 private:
     bool contains(int row, int column) const;
     Cell *cellAt(int row, int column) const;
+    bool findCell(const QString &text, Qt::CaseSensitivity caseSensitivity, bool inValues, bool forward,
+                  int &row, int &column) const;
 
     QUndoStack *m_undoStack;
     int m_batches = 0;
