@@ -35,7 +35,7 @@ bool Table::findCell(const QString &text, Qt::CaseSensitivity caseSensitivity, b
     row = currentRow();
     column = currentColumn();
     if (!contains(row, column)) {
-        // Start just outside the sheet, so that the first step lands on the first (last) cell.
+        // Start on the last (first) cell, so that the first step lands on the first (last) one.
         row = forward ? rows - 1 : 0;
         column = forward ? columns - 1 : 0;
     }
@@ -45,7 +45,6 @@ bool Table::findCell(const QString &text, Qt::CaseSensitivity caseSensitivity, b
     if (inValues)
         scope.emplace();
 
-    const int role = inValues ? Qt::DisplayRole : Qt::EditRole;
     for (qint64 left = qint64(rows) * columns; left > 0; --left) {
         if (forward) {
             if (++column >= columns) {
@@ -59,7 +58,12 @@ bool Table::findCell(const QString &text, Qt::CaseSensitivity caseSensitivity, b
                 row = rows - 1;
         }
         // An empty position holds the empty text, which contains no text that is not empty.
-        if (cellAt(row, column) && cellText(row, column, role).contains(text, caseSensitivity))
+        const Cell *cell = cellAt(row, column);
+        if (!cell)
+            continue;
+        const QString seen = inValues ? cell->shownValue(const_cast<Table *>(this), row, column)
+                                      : cell->enteredText();
+        if (seen.contains(text, caseSensitivity))
             return true;
     }
     return false;
