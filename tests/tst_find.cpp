@@ -9,16 +9,6 @@ using namespace TestSupport;
 
 namespace {
 
-// The current cell's name, or "none".
-QString current(const Table &table)
-{
-    if (table.currentRow() < 0 || table.currentColumn() < 0)
-        return QStringLiteral("none");
-    QString name;
-    Table::encodePosition(name, table.currentRow(), table.currentColumn());
-    return name;
-}
-
 void makeCurrent(Table &table, const QString &cellName)
 {
     if (cellName == QLatin1String("none")) {
@@ -138,7 +128,7 @@ void TestFind::search()
     table.newSheet(4, 5);
     fill(table, cells);
     makeCurrent(table, start);
-    QCOMPARE(current(table), start);
+    QCOMPARE(currentCellName(table), start);
     const int items = itemCount(table);
     QSignalSpy modified(&table, &Table::modified);
 
@@ -148,7 +138,7 @@ void TestFind::search()
             table.findNext(text, cs, inValues);
         else
             table.findPrevious(text, cs, inValues);
-        seen << current(table);
+        seen << currentCellName(table);
     }
     QCOMPARE(seen, currents);
     // A search only reads: no cell made, nothing reported.
@@ -181,7 +171,7 @@ void TestFind::noCurrentCellPassEnds()
         else
             table.findPrevious(QStringLiteral("zz"), Qt::CaseInsensitive, inValues);
     }
-    QCOMPARE(current(table), QStringLiteral("none"));
+    QCOMPARE(currentCellName(table), QStringLiteral("none"));
     QVERIFY(table.selectedRanges().isEmpty());
 }
 
@@ -191,11 +181,11 @@ void TestFind::sheetWithoutCells()
     table.newSheet(0, 0);
     table.findNext(QStringLiteral("x"), Qt::CaseInsensitive, true);
     table.findPrevious(QStringLiteral("x"), Qt::CaseInsensitive, false);
-    QCOMPARE(current(table), QStringLiteral("none"));
+    QCOMPARE(currentCellName(table), QStringLiteral("none"));
 
     table.newSheet(3, 0);
     table.findNext(QStringLiteral("x"), Qt::CaseInsensitive, true);
-    QCOMPARE(current(table), QStringLiteral("none"));
+    QCOMPARE(currentCellName(table), QStringLiteral("none"));
 }
 
 // Each running total reads the one above it, so a search that computed every cell it passes
@@ -214,9 +204,9 @@ void TestFind::valuesOfAChainAreComputedOncePerSearch()
     QElapsedTimer timer;
     timer.start();
     table.findNext(QStringLiteral("x"), Qt::CaseInsensitive, true);
-    QCOMPARE(current(table), QStringLiteral("A1"));
+    QCOMPARE(currentCellName(table), QStringLiteral("A1"));
     table.findPrevious(QStringLiteral("3000"), Qt::CaseInsensitive, true);
-    QCOMPARE(current(table), QStringLiteral("A3000"));
+    QCOMPARE(currentCellName(table), QStringLiteral("A3000"));
     QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed()) + " ms"));
 }
 

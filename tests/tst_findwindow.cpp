@@ -12,15 +12,6 @@ using namespace TestSupport;
 
 namespace {
 
-QString current(const Table *table)
-{
-    if (table->currentRow() < 0 || table->currentColumn() < 0)
-        return QStringLiteral("none");
-    QString name;
-    Table::encodePosition(name, table->currentRow(), table->currentColumn());
-    return name;
-}
-
 // Settings the find dialog is given before its buttons are pressed.
 struct Settings {
     QString text;
@@ -114,7 +105,7 @@ std::function<void(FindDialog *)> TestFindWindow::search(const Settings &setting
         dialog->inFormulaCheckBox->setChecked(settings.inFormula);
         for (int i = 0; i < presses; ++i) {
             QTest::mouseClick(dialog->findButton, Qt::LeftButton);
-            m_seen << current(m_table);
+            m_seen << currentCellName(*m_table);
             m_openWhileSearching = m_openWhileSearching && dialog->isVisible() && dialog->isModal();
         }
         QTest::mouseClick(dialog->closeButton, Qt::LeftButton);
@@ -129,7 +120,7 @@ void TestFindWindow::findSearchesWhileTheDialogIsOpen()
     runFind(search({QStringLiteral("x")}, 4));
     QCOMPARE(m_seen, (QStringList{"D2", "C3", "B2", "D2"}));
     QVERIFY(m_openWhileSearching);
-    QCOMPARE(current(m_table), QStringLiteral("D2"));
+    QCOMPARE(currentCellName(*m_table), QStringLiteral("D2"));
     QCOMPARE(m_window->findChildren<FindDialog *>().size(), 1);
     QCOMPARE(m_window->findChild<FindDialog *>()->parentWidget(), m_window);
     QCOMPARE(m_table->undoStack()->count(), 0);
@@ -196,12 +187,12 @@ void TestFindWindow::repeatKeysBeforeTheDialogOpenIt()
     QTest::keyClick(m_table, Qt::Key_F3, Qt::KeyboardModifiers(modifier));
     QVERIFY(wasFindDialog);
     QCOMPARE(answerer.dialogs, 1);
-    QCOMPARE(current(m_table), QStringLiteral("A1"));
+    QCOMPARE(currentCellName(*m_table), QStringLiteral("A1"));
     backToSheet();
 
     // Now the key searches with the text left in the dialog, without showing it.
     QTest::keyClick(m_table, Qt::Key_F3, Qt::KeyboardModifiers(modifier));
-    QCOMPARE(current(m_table), QStringLiteral("B2"));
+    QCOMPARE(currentCellName(*m_table), QStringLiteral("B2"));
     QTest::qWait(50);
     QCOMPARE(answerer.dialogs, 1);
 }
@@ -220,7 +211,7 @@ void TestFindWindow::repeatKeysAfterTheDialog()
     QStringList seen;
     for (const int modifier : {Qt::NoModifier, Qt::NoModifier, Qt::ShiftModifier, Qt::ShiftModifier}) {
         QTest::keyClick(m_table, Qt::Key_F3, Qt::KeyboardModifiers(modifier));
-        seen << current(m_table);
+        seen << currentCellName(*m_table);
     }
     QCOMPARE(seen, (QStringList{"B2", "D2", "B2", "C3"}));
     QTest::qWait(50);
@@ -265,12 +256,12 @@ void TestFindWindow::repeatKeyCommitsTypedText()
     QCOMPARE(m_table->undoStack()->count(), 1);
     QCOMPARE(m_table->undoStack()->undoText(), QStringLiteral("Modify Cell"));
     QVERIFY(!m_table->indexWidget(a1));
-    QCOMPARE(current(m_table), QStringLiteral("C3"));
+    QCOMPARE(currentCellName(*m_table), QStringLiteral("C3"));
 
     QTest::keyClick(m_table, Qt::Key_F3);
-    QCOMPARE(current(m_table), QStringLiteral("A1"));
+    QCOMPARE(currentCellName(*m_table), QStringLiteral("A1"));
     QTest::keyClick(m_table, Qt::Key_F3, Qt::ShiftModifier);
-    QCOMPARE(current(m_table), QStringLiteral("C3"));
+    QCOMPARE(currentCellName(*m_table), QStringLiteral("C3"));
     QCOMPARE(m_table->undoStack()->count(), 1);
 }
 
@@ -285,9 +276,9 @@ void TestFindWindow::findCommitsTypedText()
         atOpening = m_table->cellText(1, 1, Qt::EditRole);
         dialog->lineEdit->setText(QStringLiteral("typed"));
         dialog->findButton->click();
-        m_seen << current(m_table);
+        m_seen << currentCellName(*m_table);
         dialog->findButton->click();
-        m_seen << current(m_table);
+        m_seen << currentCellName(*m_table);
         dialog->close();
     });
     QCOMPARE(atOpening, QStringLiteral("typed"));
