@@ -24,7 +24,7 @@ private:
     std::unique_ptr<Table> m_texts;
 };
 
-// The sheets are filled once: the text sheet alone has some 16.8 million cells.
+// The sheets are filled once: the text sheet alone has some 16.8 million cells (about 11 GB).
 void BenchFind::initTestCase()
 {
     QElapsedTimer timer;
