@@ -3,7 +3,9 @@
 
 #include <QBrush>
 #include <QDataStream>
+#include <QDir>
 #include <QFont>
+#include <QLinearGradient>
 #include <QtTest>
 
 namespace {
@@ -28,6 +30,47 @@ QByteArray fields(qint32 alignment, const QBrush &background, const QBrush &fore
     return bytes;
 }
 
+const int DefaultVersion = QDataStream().version();
+
+// The record of a cell with a two-stop gradient background and a font with one family.
+Cell hostileCandidate()
+{
+    Cell cell;
+    QLinearGradient gradient(0, 0, 10, 10);
+    gradient.setColorAt(0, Qt::red);
+    gradient.setColorAt(1, Qt::blue);
+    cell.setData(Qt::BackgroundRole, QBrush(gradient));
+    cell.setData(Qt::FontRole, QFont(QStringLiteral("AB")));
+    cell.setData(Qt::EditRole, QStringLiteral("text"));
+    return cell;
+}
+
+void putCount(QByteArray &bytes, int offset, quint32 count)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[offset + i] = char(count >> (24 - 8 * i));
+}
+
+quint32 countAt(const QByteArray &bytes, int offset)
+{
+    quint32 count = 0;
+    for (int i = 0; i < 4; ++i)
+        count = count << 8 | quint8(bytes.at(offset + i));
+    return count;
+}
+
+// The most colour stops and font families of the cell's brushes and font (a font has one at least).
+int largestList(const Cell &cell)
+{
+    int most = cell.data(Qt::FontRole).value<QFont>().families().size();
+    for (int role : {int(Qt::BackgroundRole), int(Qt::ForegroundRole)}) {
+        const QBrush brush = cell.data(role).value<QBrush>();
+        if (brush.gradient())
+            most = qMax(most, int(brush.gradient()->stops().size()));
+    }
+    return most;
+}
+
 } // namespace
 
 class TestCellRecord : public QObject
@@ -41,6 +84,11 @@ private slots:
     void cellWithoutTextWritesNullString();
     void readAtTheWritingVersion();
     void recordCutShort();
+    void gradientsAndFamiliesReadBack();
+    void claimsBeyondTheBytesAreRefused_data();
+    void claimsBeyondTheBytesAreRefused();
+    void recordsThatOnceBrokeTheReader_data();
+    void recordsThatOnceBrokeTheReader();
 };
 
 void TestCellRecord::fieldsInOrder_data()
@@ -142,6 +190,123 @@ void TestCellRecord::recordCutShort()
     QCOMPARE(back.data(Qt::TextAlignmentRole).toInt(), 0x84);
     QCOMPARE(back.data(Qt::UserRole).toInt(), 0);
     QVERIFY(back.data(Qt::EditRole).toString().isEmpty());
+}
+
+void TestCellRecord::gradientsAndFamiliesReadBack()
+{
+    Cell cell = hostileCandidate();
+    QFont font(QStringLiteral("AB"));
+    font.setFamilies({QStringLiteral("AB"), QStringLiteral("CD")});
+    cell.setData(Qt::FontRole, font);
+    for (int version : {int(QDataStream::Qt_4_2), DefaultVersion}) {
+        const QByteArray bytes = record(cell, version);
+        QDataStream in(bytes);
+        in.setVersion(version);
+        Cell back;
+        in >> back;
+        QCOMPARE(in.status(), QDataStream::Ok);
+        QVERIFY(in.atEnd());
+        QCOMPARE(record(back, version), bytes);
+        QCOMPARE(back.data(Qt::BackgroundRole).value<QBrush>().gradient()->stops().size(), 2);
+    }
+}
+
+// A count that the bytes left cannot hold is refused before Qt's reader reserves room for it.
+void TestCellRecord::claimsBeyondTheBytesAreRefused_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<quint32>("count");
+    QTest::addColumn<bool>("refused");
+
+    for (int version : {int(QDataStream::Qt_4_2), DefaultVersion}) {
+        const QByteArray name = version == DefaultVersion ? "default" : "Qt 4.2";
+        QTest::addRow("%s: stops as written", name.constData()) << version << "stops" << 2u << false;
+        QTest::addRow("%s: 2^32-1 stops", name.constData()) << version << "stops" << 0xFFFFFFFFu << true;
+        QTest::addRow("%s: 2^20 stops", name.constData()) << version << "stops" << (1u << 20) << true;
+    }
+    // Only the default version stores a list of families.
+    QTest::newRow("default: families as written") << DefaultVersion << "families" << 1u << false;
+    QTest::newRow("default: 2^32-1 families") << DefaultVersion << "families" << 0xFFFFFFFFu << true;
+    QTest::newRow("default: 2^20 families") << DefaultVersion << "families" << (1u << 20) << true;
+}
+
+void TestCellRecord::claimsBeyondTheBytesAreRefused()
+{
+    QFETCH(int, version);
+    QFETCH(QString, list);
+    QFETCH(quint32, count);
+    QFETCH(bool, refused);
+
+    const Cell cell = hostileCandidate();
+    QByteArray bytes = record(cell, version);
+    // Alignment, then the brush: style, colour, the gradient's fields, its stop count.
+    int offset = 4 + 1 + 11 + (version >= QDataStream::Qt_4_5 ? 16 : 4);
+    if (list == QLatin1String("families")) {
+        // The list ends the font, which comes after the two brushes: one family "AB".
+        const QByteArray head = fields(0x81, cell.data(Qt::BackgroundRole).value<QBrush>(),
+                                       QBrush(Qt::black, Qt::SolidPattern), QFont(QStringLiteral("AB")), 0,
+                                       QString(), version);
+        offset = head.size() - 4 - 4 - (4 + 4) - 4; // editor type, null text, "AB", the count
+    }
+    QCOMPARE(countAt(bytes, offset), list == QLatin1String("stops") ? 2u : 1u);
+    putCount(bytes, offset, count);
+
+    QDataStream in(bytes);
+    in.setVersion(version);
+    Cell back;
+    in >> back;
+    QVERIFY(largestList(back) <= bytes.size());
+    QCOMPARE(in.status(), refused ? QDataStream::ReadCorruptData : QDataStream::Ok);
+    if (refused && list == QLatin1String("stops")) {
+        // Nothing after the refused brush is read: the cell keeps the defaults.
+        QCOMPARE(back.data(Qt::BackgroundRole).value<QBrush>(), QBrush(Qt::white, Qt::SolidPattern));
+        QVERIFY(back.data(Qt::EditRole).toString().isEmpty());
+    }
+    // Whatever was read can be written again.
+    QVERIFY(!record(back, version).isEmpty());
+    QVERIFY(!back.data(Qt::FontRole).value<QFont>().families().isEmpty());
+}
+
+void TestCellRecord::recordsThatOnceBrokeTheReader_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("version");
+    const QDir data(QStringLiteral(PELLICOR_TEST_DATA "/records"));
+    const QList<QPair<QString, int>> folders{{QStringLiteral("qt42"), int(QDataStream::Qt_4_2)},
+                                             {QStringLiteral("default"), DefaultVersion}};
+    for (const auto &[folder, version] : folders) {
+        const QFileInfoList files = QDir(data.filePath(folder)).entryInfoList(QDir::Files, QDir::Name);
+        QVERIFY(!files.isEmpty());
+        for (const QFileInfo &file : files)
+            QTest::addRow("%s/%s", qPrintable(folder), qPrintable(file.fileName())) << file.filePath() << version;
+    }
+}
+
+void TestCellRecord::recordsThatOnceBrokeTheReader()
+{
+    QFETCH(QString, path);
+    QFETCH(int, version);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+
+    QDataStream in(bytes);
+    in.setVersion(version);
+    Cell back;
+    in >> back;
+    QVERIFY(largestList(back) <= qMax(bytes.size(), 1));
+    QVERIFY(!back.data(Qt::FontRole).value<QFont>().families().isEmpty());
+    // Written again at both versions, and what is written reads back to the same record.
+    for (int writeVersion : {int(QDataStream::Qt_4_2), DefaultVersion}) {
+        const QByteArray written = record(back, writeVersion);
+        QDataStream again(written);
+        again.setVersion(writeVersion);
+        Cell copy;
+        again >> copy;
+        QCOMPARE(again.status(), QDataStream::Ok);
+        QCOMPARE(record(copy, writeVersion), written);
+    }
 }
 
 QTEST_MAIN(TestCellRecord)

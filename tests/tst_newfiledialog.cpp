@@ -1,4 +1,6 @@
 #include "dialogs/newfiledialog.h"
+#include "modalanswerer.h"
+#include "sheet/table.h"
 
 #include <QPushButton>
 #include <QtTest>
@@ -31,6 +33,8 @@ private slots:
     void ranges_data();
     void ranges();
     void fixedSize();
+    void sizeTooLargeKeepsDialogOpen_data();
+    void sizeTooLargeKeepsDialogOpen();
     void acceptAndReject_data();
     void acceptAndReject();
     void everyOpeningStartsAtTen();
@@ -100,23 +104,70 @@ void TestNewFileDialog::tabOrder()
 void TestNewFileDialog::ranges_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("rows") << "rowsSpinBox";
-    QTest::newRow("columns") << "columnsSpinBox";
+    QTest::addColumn<int>("maximum");
+    QTest::newRow("rows") << "rowsSpinBox" << Table::MaxRows;
+    QTest::newRow("columns") << "columnsSpinBox" << Table::MaxColumns;
 }
 
+// No higher than a sheet can hold.
 void TestNewFileDialog::ranges()
 {
     QFETCH(QString, name);
+    QFETCH(int, maximum);
     NewFileDialog dialog(nullptr);
     QSpinBox *box = dialog.findChild<QSpinBox *>(name);
     QVERIFY(box);
     QCOMPARE(box->minimum(), 1);
-    QCOMPARE(box->maximum(), 99999);
+    QCOMPARE(box->maximum(), maximum);
     QCOMPARE(box->value(), 10);
     box->setValue(0);
     QCOMPARE(box->value(), 1);
-    box->setValue(100000);
-    QCOMPARE(box->value(), 99999);
+    box->setValue(99999);
+    QCOMPARE(box->value(), maximum);
+}
+
+void TestNewFileDialog::sizeTooLargeKeepsDialogOpen_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("largest square") << 4096 << 4096 << true;
+    QTest::newRow("one row more") << 4097 << 4096 << false;
+    QTest::newRow("all rows") << 32767 << 512 << true;
+    QTest::newRow("all rows, one column more") << 32767 << 513 << false;
+    QTest::newRow("largest rows and columns") << 32767 << 32767 << false;
+}
+
+// A size the program cannot make is refused with a warning; the dialog keeps the values.
+void TestNewFileDialog::sizeTooLargeKeepsDialogOpen()
+{
+    QFETCH(int, rows);
+    QFETCH(int, columns);
+    QFETCH(bool, allowed);
+    NewFileDialog dialog(nullptr);
+    ModalAnswerer answerer;
+    bool openAfterOk = false;
+    answerer.then([&](QWidget *widget) {
+        QCOMPARE(widget, &dialog);
+        dialog.rowsSpinBox->setValue(rows);
+        dialog.columnsSpinBox->setValue(columns);
+        QTest::mouseClick(dialog.buttonBox->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        openAfterOk = dialog.isVisible();
+        if (openAfterOk) {
+            QCOMPARE(dialog.rowsSpinBox->value(), rows);
+            QCOMPARE(dialog.columnsSpinBox->value(), columns);
+            dialog.reject();
+        }
+    });
+    QCOMPARE(dialog.exec(), int(allowed ? QDialog::Accepted : QDialog::Rejected));
+    QCOMPARE(openAfterOk, !allowed);
+    QCOMPARE(answerer.boxes.size(), allowed ? 0 : 1);
+    if (!allowed) {
+        QCOMPARE(answerer.boxes[0].title, QStringLiteral("New"));
+        QCOMPARE(answerer.boxes[0].text,
+                 QStringLiteral("A sheet of %1 rows and %2 columns is too large. A sheet holds at most 32767 "
+                                "rows, 32767 columns and 16777216 cells.").arg(rows).arg(columns));
+    }
 }
 
 void TestNewFileDialog::fixedSize()

@@ -32,6 +32,8 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // Keeps Save enabled exactly while the document is modified.
+    void changeEvent(QEvent *event) override;
 
 private slots:
     // Find (mainwindow_find.cpp).
@@ -42,6 +44,9 @@ private slots:
     void aboutPellicor();
     void functionList();
 
+    // Pictures (mainwindow_picture.cpp).
+    void insertImage();
+    void graphicContextMenuSlot(QPoint globalPosition);
     void userChangedItemDataSlot(int row, int column, QString &oldText, QString &newText);
     void documentModified();
     void updateStatusBar();

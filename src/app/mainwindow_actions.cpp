@@ -24,6 +24,18 @@ QAction *newAction(const QString &text, QObject *parent, const QString &shortcut
     return action;
 }
 
+// The stack's own undo or redo action, made to commit an open cell editor before the step:
+// the commit pushes a command, which must never happen while the stack is inside one.
+void commitEditorFirst(QAction *action, Table *table, void (QUndoStack::*step)())
+{
+    QUndoStack *stack = table->undoStack();
+    QObject::disconnect(action, &QAction::triggered, stack, step);
+    QObject::connect(action, &QAction::triggered, stack, [table, stack, step] {
+        table->commitEditor();
+        (stack->*step)();
+    });
+}
+
 } // namespace
 
 void MainWindow::createActions()
@@ -32,9 +44,11 @@ void MainWindow::createActions()
     m_undoAction = undoStack->createUndoAction(this, QString());
     m_undoAction->setShortcut(QKeySequence(tr("Ctrl+Z")));
     m_undoAction->setIcon(QIcon(QStringLiteral(":/images/undo.png")));
+    commitEditorFirst(m_undoAction, m_table, &QUndoStack::undo);
     m_redoAction = undoStack->createRedoAction(this, QString());
     m_redoAction->setShortcut(QKeySequence(tr("Ctrl+Y")));
     m_redoAction->setIcon(QIcon(QStringLiteral(":/images/redo.png")));
+    commitEditorFirst(m_redoAction, m_table, &QUndoStack::redo);
 
     m_newAction = newAction(tr("&New"), this, tr("Ctrl+N"), QStringLiteral(":/images/new.png"));
     connect(m_newAction, &QAction::triggered, this, &MainWindow::newFile);
@@ -71,6 +85,7 @@ void MainWindow::createActions()
     m_insertRowsAction = newAction(tr("Insert &Rows"), this, tr("Ctrl+Shift+R"));
     m_insertColumnsAction = newAction(tr("Insert &Columns"), this, tr("Ctrl+Shift+C"));
     m_insertImageAction = newAction(tr("Insert &Image..."), this, tr("Ctrl+I"));
+    connect(m_insertImageAction, &QAction::triggered, this, &MainWindow::insertImage);
 
     m_textLineFormatAction = newAction(tr("&Text Line (default)"), this);
     m_dateFormatAction = newAction(tr("&Date"), this);

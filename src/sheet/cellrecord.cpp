@@ -3,8 +3,107 @@
 #include "sheet/cell.h"
 
 #include <QBrush>
+#include <QColor>
 #include <QDataStream>
 #include <QFont>
+#include <QIODevice>
+
+namespace {
+
+// Qt's readers reserve room for every element a count announces before reading one, so a
+// corrupt count could ask for gigabytes. The counts of brushes and fonts are looked at first,
+// and a brush or font that claims more than the bytes left can hold is refused: the stream is
+// marked corrupt and the rest of the record is not read.
+
+// The next bytes of a stream (at most limit of them), read as the stream would read them but
+// without consuming them. Qt's readers go on after a failed field, and so does this one, so
+// the counts seen here are those that Qt's reader would see.
+class Lookahead
+{
+public:
+    Lookahead(QDataStream &stream, qint64 limit)
+        : m_available(stream.device()->bytesAvailable())
+        , m_bytes(stream.device()->peek(qMin(m_available, limit)))
+        , m_in(m_bytes)
+    {
+        m_in.setVersion(stream.version());
+        m_in.setByteOrder(stream.byteOrder());
+    }
+
+    QDataStream &in() { return m_in; }
+    // The bytes the real stream has left after those read here.
+    qint64 left() const { return m_available - m_in.device()->pos(); }
+    // Whether a read here ran past bytes that the real stream still has.
+    bool cutShort() const { return m_in.status() == QDataStream::ReadPastEnd && m_available > m_bytes.size(); }
+
+private:
+    qint64 m_available;
+    QByteArray m_bytes;
+    QDataStream m_in;
+};
+
+bool isGradient(quint8 style)
+{
+    return style == Qt::LinearGradientPattern || style == Qt::RadialGradientPattern
+        || style == Qt::ConicalGradientPattern;
+}
+
+// Whether the brush ahead has the bytes for the colour stops its gradient announces.
+bool brushFits(QDataStream &stream)
+{
+    // Style, colour, up to four gradient fields and the stop count: 32 bytes at most.
+    Lookahead ahead(stream, 32);
+    quint8 style = 0;
+    QColor color;
+    ahead.in() >> style >> color;
+    if (!isGradient(style))
+        return true;
+    qint32 field = 0;
+    ahead.in() >> field; // type
+    if (stream.version() >= QDataStream::Qt_4_3)
+        ahead.in() >> field >> field; // spread, coordinate mode
+    if (stream.version() >= QDataStream::Qt_4_5)
+        ahead.in() >> field; // interpolation mode
+    quint32 stops = 0;
+    ahead.in() >> stops;
+    // Each stop is a double and a colour (a spec byte and five 16-bit fields).
+    constexpr qint64 StopSize = 8 + 11;
+    return qint64(stops) * StopSize <= ahead.left();
+}
+
+// Whether the font ahead has the bytes for the families it announces. From Qt 5.13 on, the
+// list of families follows the family, the style name and 31 bytes of fixed fields.
+bool fontFits(QDataStream &stream)
+{
+    if (stream.version() < QDataStream::Qt_5_13)
+        return true;
+    // Names longer than this belong to no font.
+    Lookahead ahead(stream, 1 << 20);
+    QString family;
+    QString styleName;
+    ahead.in() >> family >> styleName;
+    ahead.in().skipRawData(31);
+    quint32 families = 0;
+    ahead.in() >> families;
+    if (ahead.cutShort())
+        return false;
+    // Each family takes at least the 4 bytes of its length.
+    return qint64(families) * 4 <= ahead.left();
+}
+
+// Reads value when check passes; otherwise marks the stream corrupt. True when read.
+template <typename T>
+bool readChecked(QDataStream &stream, T &value, bool (*check)(QDataStream &))
+{
+    if (!stream.device() || check(stream)) {
+        stream >> value;
+        return true;
+    }
+    stream.setStatus(QDataStream::ReadCorruptData);
+    return false;
+}
+
+} // namespace
 
 QDataStream &operator<<(QDataStream &stream, const Cell &cell)
 {
@@ -22,13 +121,22 @@ QDataStream &operator<<(QDataStream &stream, const Cell &cell)
 
 QDataStream &operator>>(QDataStream &stream, Cell &cell)
 {
-    qint32 alignment = 0;
-    QBrush background;
-    QBrush foreground;
+    // A refused part leaves the rest of the record unread; the cell keeps the defaults there.
+    qint32 alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    QBrush background(Qt::white, Qt::SolidPattern);
+    QBrush foreground(Qt::black, Qt::SolidPattern);
     QFont font;
     qint32 editorType = 0;
     QString text;
-    stream >> alignment >> background >> foreground >> font >> editorType >> text;
+    stream >> alignment;
+    if (readChecked(stream, background, brushFits) && readChecked(stream, foreground, brushFits)
+        && readChecked(stream, font, fontFits)) {
+        stream >> editorType >> text;
+    }
+    // A font can come back without any family (an empty or failed list), which Qt's own
+    // writer cannot write: such a cell gets the default font.
+    if (font.families().isEmpty())
+        font = QFont();
 
     cell.setData(Qt::TextAlignmentRole, int(alignment));
     cell.setData(Qt::BackgroundRole, background);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "sheet/graphic.h"
+
+#include <QList>
 #include <QTableWidget>
 
 class Cell;
@@ -82,6 +85,27 @@ public:
     bool writeFile(const QString &fileName);
     bool readFile(const QString &fileName);
 
+    // Pictures (table_graphics.cpp). Every picture ever adopted stays listed until a new
+    // sheet: removing one only hides it, so that undo can show it again.
+    void addGraphic(Graphic *graphic);
+    void removeGraphic(Graphic *graphic);
+    void hideGraphic(int index);
+    // A new picture of the kind the type code names (on the viewport, hidden, not listed),
+    // or null for a code that names no kind.
+    Graphic *newGraphic(int type);
+    Graphic *graphicAt(int index) const;
+    int graphicCount() const;
+    Graphic *selectedGraphic() const;
+    // One graphic record, at the default stream version (the "Graphic" clipboard payload).
+    QByteArray graphicToByteArray(Graphic *graphic);
+    // Reads one graphic record into a new picture that is not yet adopted (at the position
+    // the record holds in the sheet); null when the code names no kind (only the code is read)
+    // or the record is cut short.
+    Graphic *readGraphic(QDataStream &stream);
+    // How far the sheet is scrolled: a point of the sheet shows at its sheet position minus
+    // this offset in the viewport.
+    QPoint scrollOffset() const;
+
 public slots:
     void selectAll() override;
     void selectCurrentRow();
@@ -94,17 +118,30 @@ signals:
 
 private slots:
     void someThingChanged();
+    void graphicDraggedSlot(Graphic *graphic, QPoint oldPosition, QPoint newPosition);
+    void graphicResizedSlot(Graphic *graphic, QSize oldSize, QSize newSize,
+                            Graphic::BoundaryPosition fixedCorner);
+    void graphicSelectedSlot(Graphic *graphic);
 
 protected:
+    void mousePressEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
     bool contains(int row, int column) const;
     Cell *cellAt(int row, int column) const;
     bool findCell(const QString &text, Qt::CaseSensitivity caseSensitivity, bool inValues, bool forward,
                   int &row, int &column) const;
+    // The document's pictures in its file (table_graphics.cpp): the records of the pictures on
+    // the sheet; reading stops at a record it cannot read and returns false then.
+    void writeGraphics(QDataStream &stream) const;
+    bool readGraphics(QDataStream &stream);
+    void deleteGraphics();
 
     QUndoStack *m_undoStack;
+    QList<Graphic *> m_graphics;
+    Graphic *m_selectedGraphic = nullptr;
     int m_batches = 0;
     bool m_changedInBatch = false;
 };

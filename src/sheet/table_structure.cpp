@@ -76,5 +76,7 @@ void Table::newSheet(int rows, int columns)
     setRowCount(rows);
     setColumnCount(columns);
     updateColumnHeaders();
+    // The commands go first: they point at the pictures.
     m_undoStack->clear();
+    deleteGraphics();
 }
