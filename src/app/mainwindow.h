@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 
+class FindDialog;
+class FunctionListDialog;
 class QAction;
 class QCloseEvent;
 class QLabel;
@@ -34,6 +36,14 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private slots:
+    // Find (mainwindow_find.cpp).
+    void find();
+    void findNext();
+    void findPrevious();
+    // Help (mainwindow_help.cpp).
+    void aboutPellicor();
+    void functionList();
+
     // Pictures (mainwindow_picture.cpp).
     void insertImage();
     void graphicContextMenuSlot(QPoint globalPosition);
@@ -57,10 +67,13 @@ private:
     bool askToSaveChanges();
 
     Table *m_table;
+    // Made on first use, then kept: they show what they showed when last closed.
+    FindDialog *m_findDialog = nullptr;
     QString m_currentFile;
     QLineEdit *m_formulaLineEdit;
     QLineEdit *m_currentCellLineEdit;
     QLabel *m_statusLabel;
+    FunctionListDialog *m_functionListDialog = nullptr;
 
     QAction *m_newAction;
     QAction *m_openAction;

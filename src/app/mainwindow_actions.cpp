@@ -66,8 +66,11 @@ void MainWindow::createActions()
     m_cutAction = newAction(tr("C&ut"), this, tr("Ctrl+X"), QStringLiteral(":/images/cut.png"));
     m_pasteAction = newAction(tr("&Paste"), this, tr("Ctrl+V"), QStringLiteral(":/images/paste.png"));
     m_findAction = newAction(tr("&Find..."), this, tr("Ctrl+F"), QStringLiteral(":/images/find.png"));
+    connect(m_findAction, &QAction::triggered, this, &MainWindow::find);
     m_findNextAction = newAction(tr("Find &Next"), this, tr("F3"));
+    connect(m_findNextAction, &QAction::triggered, this, &MainWindow::findNext);
     m_findPreviousAction = newAction(tr("Find &Previous"), this, tr("Shift+F3"));
+    connect(m_findPreviousAction, &QAction::triggered, this, &MainWindow::findPrevious);
     m_deleteAction = newAction(tr("&Delete"), this, tr("Del"));
     m_deleteEntireRowsAction = newAction(tr("Delete Entire &Row(s)"), this, tr("Ctrl+Del"));
     m_deleteEntireColumnsAction = newAction(tr("Delete Entire C&olumn(s)"), this, tr("Ctrl+Shift+Del"));
@@ -113,9 +116,11 @@ void MainWindow::createActions()
     connect(m_showGridAction, &QAction::toggled, m_table, &QTableView::setShowGrid);
 
     m_aboutAction = newAction(tr("&About Pellicor"), this, QString(), QStringLiteral(":/images/applicationIcon.png"));
+    connect(m_aboutAction, &QAction::triggered, this, &MainWindow::aboutPellicor);
     m_aboutQtAction = newAction(tr("About &Qt"), this);
     connect(m_aboutQtAction, &QAction::triggered, qApp, &QApplication::aboutQt);
     m_functionListAction = newAction(tr("&Function List"), this, tr("F1"));
+    connect(m_functionListAction, &QAction::triggered, this, &MainWindow::functionList);
 }
 
 void MainWindow::createMenus()

@@ -76,6 +76,11 @@ public:
         Table *m_table;
     };
 
+    // Find (table_find.cpp): the next (previous) cell whose shown value, or with inValues false
+    // entered text, contains text becomes current; nothing changes without a match.
+    void findNext(const QString &text, Qt::CaseSensitivity caseSensitivity, bool inValues);
+    void findPrevious(const QString &text, Qt::CaseSensitivity caseSensitivity, bool inValues);
+
     // The document file (table_file.cpp); failures are shown to the user.
     bool writeFile(const QString &fileName);
     bool readFile(const QString &fileName);
@@ -126,6 +131,8 @@ protected:
 private:
     bool contains(int row, int column) const;
     Cell *cellAt(int row, int column) const;
+    bool findCell(const QString &text, Qt::CaseSensitivity caseSensitivity, bool inValues, bool forward,
+                  int &row, int &column) const;
     // The document's pictures in its file (table_graphics.cpp): the records of the pictures on
     // the sheet; reading stops at a record it cannot read and returns false then.
     void writeGraphics(QDataStream &stream) const;
