@@ -122,6 +122,16 @@ inline int execAnswered(QDialog &dialog, QDialogButtonBox *buttons, const QStrin
     return dialog.exec();
 }
 
+// The current cell's name, or "none" without a current cell.
+inline QString currentCellName(const Table &table)
+{
+    if (table.currentRow() < 0 || table.currentColumn() < 0)
+        return QStringLiteral("none");
+    QString name;
+    Table::encodePosition(name, table.currentRow(), table.currentColumn());
+    return name;
+}
+
 // Counts items without creating any.
 inline int itemCount(const Table &table)
 {

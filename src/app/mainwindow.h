@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 
+class FindDialog;
+class FunctionListDialog;
 class QAction;
 class QBrush;
 class QColor;
@@ -55,6 +57,13 @@ private slots:
     void align(bool checked);
     void background();
     void foreground();
+    // Find (mainwindow_find.cpp).
+    void find();
+    void findNext();
+    void findPrevious();
+    // Help (mainwindow_help.cpp).
+    void aboutPellicor();
+    void functionList();
 
     // Pictures (mainwindow_picture.cpp).
     void insertImage();
@@ -82,10 +91,13 @@ private:
     QColor chooseColor(QBrush (Table::*brushAt)(int, int) const);
 
     Table *m_table;
+    // Made on first use, then kept: they show what they showed when last closed.
+    FindDialog *m_findDialog = nullptr;
     QString m_currentFile;
     QLineEdit *m_formulaLineEdit;
     QLineEdit *m_currentCellLineEdit;
     QLabel *m_statusLabel;
+    FunctionListDialog *m_functionListDialog = nullptr;
 
     QAction *m_newAction;
     QAction *m_openAction;

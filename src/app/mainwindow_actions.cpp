@@ -69,8 +69,11 @@ void MainWindow::createActions()
     m_pasteAction = newAction(tr("&Paste"), this, tr("Ctrl+V"), QStringLiteral(":/images/paste.png"));
     connect(m_pasteAction, &QAction::triggered, this, &MainWindow::paste);
     m_findAction = newAction(tr("&Find..."), this, tr("Ctrl+F"), QStringLiteral(":/images/find.png"));
+    connect(m_findAction, &QAction::triggered, this, &MainWindow::find);
     m_findNextAction = newAction(tr("Find &Next"), this, tr("F3"));
+    connect(m_findNextAction, &QAction::triggered, this, &MainWindow::findNext);
     m_findPreviousAction = newAction(tr("Find &Previous"), this, tr("Shift+F3"));
+    connect(m_findPreviousAction, &QAction::triggered, this, &MainWindow::findPrevious);
     m_deleteAction = newAction(tr("&Delete"), this, tr("Del"));
     connect(m_deleteAction, &QAction::triggered, this, &MainWindow::deleteContents);
     m_deleteEntireRowsAction = newAction(tr("Delete Entire &Row(s)"), this, tr("Ctrl+Del"));
@@ -132,9 +135,11 @@ void MainWindow::createActions()
     connect(m_showGridAction, &QAction::toggled, m_table, &QTableView::setShowGrid);
 
     m_aboutAction = newAction(tr("&About Pellicor"), this, QString(), QStringLiteral(":/images/applicationIcon.png"));
+    connect(m_aboutAction, &QAction::triggered, this, &MainWindow::aboutPellicor);
     m_aboutQtAction = newAction(tr("About &Qt"), this);
     connect(m_aboutQtAction, &QAction::triggered, qApp, &QApplication::aboutQt);
     m_functionListAction = newAction(tr("&Function List"), this, tr("F1"));
+    connect(m_functionListAction, &QAction::triggered, this, &MainWindow::functionList);
 }
 
 void MainWindow::createMenus()

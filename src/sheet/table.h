@@ -101,6 +101,10 @@ public:
     static BlockSize textBlockSize(const QString &text);
     // Whether a block of that size with its top-left corner at (row, column) lies in the sheet.
     bool blockFits(int row, int column, const BlockSize &size) const;
+    // Find (table_find.cpp): the next (previous) cell whose shown value, or with inValues false
+    // entered text, contains text becomes current; nothing changes without a match.
+    void findNext(const QString &text, Qt::CaseSensitivity caseSensitivity, bool inValues);
+    void findPrevious(const QString &text, Qt::CaseSensitivity caseSensitivity, bool inValues);
 
     // The document file (table_file.cpp); failures are shown to the user.
     bool writeFile(const QString &fileName);
@@ -153,6 +157,8 @@ private:
     bool contains(int row, int column) const;
     Cell *cellAt(int row, int column) const;
     void reseatCells(int row, int column);
+    bool findCell(const QString &text, Qt::CaseSensitivity caseSensitivity, bool inValues, bool forward,
+                  int &row, int &column) const;
     // The document's pictures in its file (table_graphics.cpp): the records of the pictures on
     // the sheet; reading stops at a record it cannot read and returns false then.
     void writeGraphics(QDataStream &stream) const;
