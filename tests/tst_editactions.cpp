@@ -11,6 +11,7 @@
 #include <QColorDialog>
 #include <QFontDialog>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -87,6 +88,7 @@ private slots:
     void deleteAndCutAPicture_data();
     void deleteAndCutAPicture();
     void pasteAPictureOfNoKind();
+    void pastedPictureUndoAfterScrolling();
 
 private:
     Graphic *insertPicture(const QPoint &position);
@@ -575,6 +577,41 @@ void TestEditActions::pasteAPictureOfNoKind()
     QCOMPARE(m_table->graphicCount(), 2);
     QCOMPARE(m_table->graphicAt(1)->pos(), QPoint(10, 10));
     QVERIFY(m_table->graphicAt(1)->isVisible());
+}
+
+// The pasted picture keeps its place in the sheet: undo and redo after scrolling put it back
+// over the cell that was current.
+void TestEditActions::pastedPictureUndoAfterScrolling()
+{
+    Graphic *graphic = insertPicture(QPoint(10, 10));
+    clickOn(graphic);
+    trigger(QStringLiteral("&Copy"));
+
+    m_table->verticalScrollBar()->setValue(3);
+    m_table->horizontalScrollBar()->setValue(1);
+    const QPoint offset = m_table->scrollOffset();
+    QVERIFY(!offset.isNull());
+    m_table->setCurrentCell(8, 4);
+    const QPoint cell(m_table->columnViewportPosition(4), m_table->rowViewportPosition(8));
+    trigger(QStringLiteral("&Paste"));
+    Graphic *pasted = m_table->graphicAt(1);
+    QCOMPARE(pasted->sheetPosition(), cell + offset);
+
+    m_table->undoStack()->undo();
+    m_table->verticalScrollBar()->setValue(7);
+    m_table->horizontalScrollBar()->setValue(3);
+    m_table->undoStack()->redo();
+    QVERIFY(pasted->isVisible());
+    QCOMPARE(pasted->sheetPosition(), cell + offset);
+    QCOMPARE(pasted->pos(), QPoint(m_table->columnViewportPosition(4), m_table->rowViewportPosition(8)));
+
+    // Copied while scrolled, the record holds the position in the sheet.
+    QMimeData data;
+    data.setData(Table::GraphicFormat, m_table->graphicToByteArray(pasted));
+    m_table->verticalScrollBar()->setValue(0);
+    m_table->horizontalScrollBar()->setValue(0);
+    QVERIFY(m_table->paste(&data, 0, 0));
+    QCOMPARE(m_table->graphicAt(2)->sheetPosition(), cell + offset);
 }
 
 QTEST_MAIN(TestEditActions)
