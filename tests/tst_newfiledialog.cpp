@@ -1,6 +1,7 @@
 #include "dialogs/newfiledialog.h"
 #include "modalanswerer.h"
 #include "sheet/table.h"
+#include "testsupport.h"
 
 #include <QPushButton>
 #include <QtTest>
@@ -13,14 +14,11 @@ T *child(const QDialog &dialog, const char *name)
     return dialog.findChild<T *>(QLatin1String(name));
 }
 
-void verifyLayout(QLayout *layout, int margins)
-{
-    QVERIFY(layout);
-    QCOMPARE(layout->spacing(), 6);
-    QCOMPARE(layout->contentsMargins(), QMargins(margins, margins, margins, margins));
-}
-
 } // namespace
+
+using TestSupport::addDialogAnswers;
+using TestSupport::execAnswered;
+using TestSupport::verifyLayout;
 
 class TestNewFileDialog : public QObject
 {
@@ -181,12 +179,7 @@ void TestNewFileDialog::fixedSize()
 
 void TestNewFileDialog::acceptAndReject_data()
 {
-    QTest::addColumn<QString>("answer");
-    QTest::addColumn<int>("result");
-    QTest::newRow("OK") << "ok" << int(QDialog::Accepted);
-    QTest::newRow("Return") << "return" << int(QDialog::Accepted);
-    QTest::newRow("Cancel") << "cancel" << int(QDialog::Rejected);
-    QTest::newRow("Escape") << "escape" << int(QDialog::Rejected);
+    addDialogAnswers();
 }
 
 void TestNewFileDialog::acceptAndReject()
@@ -194,19 +187,11 @@ void TestNewFileDialog::acceptAndReject()
     QFETCH(QString, answer);
     QFETCH(int, result);
     NewFileDialog dialog(nullptr);
-    QTimer::singleShot(0, &dialog, [&dialog, answer] {
-        QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        if (answer == "ok") {
-            dialog.rowsSpinBox->setValue(1);
-            dialog.columnsSpinBox->setValue(1);
-            QTest::mouseClick(dialog.buttonBox->button(QDialogButtonBox::Ok), Qt::LeftButton);
-        } else if (answer == "cancel") {
-            QTest::mouseClick(dialog.buttonBox->button(QDialogButtonBox::Cancel), Qt::LeftButton);
-        } else {
-            QTest::keyClick(QApplication::focusWidget(), answer == "return" ? Qt::Key_Return : Qt::Key_Escape);
-        }
+    const int got = execAnswered(dialog, dialog.buttonBox, answer, [&dialog] {
+        dialog.rowsSpinBox->setValue(1);
+        dialog.columnsSpinBox->setValue(1);
     });
-    QCOMPARE(dialog.exec(), result);
+    QCOMPARE(got, result);
     if (answer == "ok") {
         QCOMPARE(dialog.rowsSpinBox->value(), 1);
         QCOMPARE(dialog.columnsSpinBox->value(), 1);

@@ -6,6 +6,29 @@
 
 #include <stdexcept>
 
+namespace {
+
+// The value of the number literal text[start, end): a whole number of up to 15 ASCII digits is
+// summed up directly, which is exact and what toDouble gives; anything else goes to toDouble.
+double literalValue(const QString &text, int start, int end)
+{
+    if (end - start <= 15) {
+        double value = 0.0;
+        int i = start;
+        for (; i < end; ++i) {
+            const char16_t c = text.at(i).unicode();
+            if (c < u'0' || c > u'9')
+                break;
+            value = value * 10.0 + (c - u'0');
+        }
+        if (i == end)
+            return value;
+    }
+    return text.mid(start, end - start).toDouble();
+}
+
+} // namespace
+
 FormulaEngine *FormulaEngine::instance()
 {
     static FormulaEngine *engine = new FormulaEngine;
@@ -77,7 +100,7 @@ double FormulaEngine::parseFactor(const QString &text, int &index)
 {
     const int start = index;
     if (isNumber(text, index))
-        return text.mid(start, index - start).toDouble();
+        return literalValue(text, start, index);
     if (isCell(text, index))
         return cellValue(text.mid(start, index - start));
     if (isRange(text, index)) {

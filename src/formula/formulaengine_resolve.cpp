@@ -36,6 +36,20 @@ FormulaEngine::Result FormulaEngine::resolve(const CellKey &start)
     if (known != m_results.constEnd())
         return *known;
 
+    // Most formulas read only cells that are known already: evaluate those at once, without
+    // the bookkeeping of the walk below.
+    {
+        Pending pending;
+        if (!prepare(start, pending))
+            return m_results.value(start);
+        Pending probe = pending;
+        CellKey next;
+        if (!nextRead(probe, next)) {
+            evaluate(pending);
+            return m_results.value(start);
+        }
+    }
+
     struct Visit {
         int index;
         int lowLink;

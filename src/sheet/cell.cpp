@@ -5,13 +5,30 @@
 
 #include <QBrush>
 
+namespace {
+
+// Every new cell starts with these two; sharing them keeps a large sheet small.
+const QBrush &defaultBackground()
+{
+    static const QBrush brush(Qt::white, Qt::SolidPattern);
+    return brush;
+}
+
+const QBrush &defaultForeground()
+{
+    static const QBrush brush(Qt::black, Qt::SolidPattern);
+    return brush;
+}
+
+} // namespace
+
 Cell::Cell()
     : QTableWidgetItem(QTableWidgetItem::Type)
     , m_editorType(TextLineEditor)
 {
     setData(Qt::TextAlignmentRole, int(Qt::AlignLeft | Qt::AlignVCenter));
-    setData(Qt::BackgroundRole, QBrush(Qt::white, Qt::SolidPattern));
-    setData(Qt::ForegroundRole, QBrush(Qt::black, Qt::SolidPattern));
+    setData(Qt::BackgroundRole, defaultBackground());
+    setData(Qt::ForegroundRole, defaultForeground());
 }
 
 Cell::~Cell() = default;

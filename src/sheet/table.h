@@ -6,6 +6,7 @@
 #include <QTableWidget>
 
 class Cell;
+class QMimeData;
 class QUndoStack;
 
 // The sheet: the grid widget and, at the same time, the document.
@@ -76,6 +77,35 @@ public:
         Table *m_table;
     };
 
+    // The clipboard formats (table_clipboard.cpp). A "Cell" payload is a block of cell records,
+    // also kept by the undo commands as the snapshot of a block; a "Graphic" payload is one
+    // picture's record. Copy and cut take the selected picture ahead of the selected block.
+    inline static const QString CellFormat = QStringLiteral("Cell");
+    inline static const QString GraphicFormat = QStringLiteral("Graphic");
+    void copy(QMimeData *data) const;
+    void cut(QMimeData *data);
+    QByteArray rangeToByteArray(const QTableWidgetSelectionRange &range) const;
+    QByteArray cellToByteArray(int row, int column) const;
+    QString rangeToText(const QTableWidgetSelectionRange &range, int role) const;
+    // Places data with its top-left corner at (row, column); false when nothing could be placed.
+    bool paste(const QMimeData *data, int row, int column);
+
+    // The rows and columns of the block a payload fills: the counts of a "Cell" payload (0 for
+    // counts a short payload lacks), or the lines and tab-separated fields of a text.
+    struct BlockSize
+    {
+        qint64 rows = 0;
+        qint64 columns = 0;
+    };
+    static BlockSize cellPayloadSize(const QByteArray &payload);
+    static BlockSize textBlockSize(const QString &text);
+    // Whether a block of that size with its top-left corner at (row, column) lies in the sheet.
+    bool blockFits(int row, int column, const BlockSize &size) const;
+    // Find (table_find.cpp): the next (previous) cell whose shown value, or with inValues false
+    // entered text, contains text becomes current; nothing changes without a match.
+    void findNext(const QString &text, Qt::CaseSensitivity caseSensitivity, bool inValues);
+    void findPrevious(const QString &text, Qt::CaseSensitivity caseSensitivity, bool inValues);
+
     // The document file (table_file.cpp); failures are shown to the user.
     bool writeFile(const QString &fileName);
     bool readFile(const QString &fileName);
@@ -92,7 +122,7 @@ public:
     int graphicCount() const;
     Graphic *selectedGraphic() const;
     // One graphic record, at the default stream version (the "Graphic" clipboard payload).
-    QByteArray graphicToByteArray(Graphic *graphic);
+    QByteArray graphicToByteArray(Graphic *graphic) const;
     // Reads one graphic record into a new picture that is not yet adopted (at the position
     // the record holds in the sheet); null when the code names no kind (only the code is read)
     // or the record is cut short.
@@ -126,6 +156,9 @@ protected:
 private:
     bool contains(int row, int column) const;
     Cell *cellAt(int row, int column) const;
+    void reseatCells(int row, int column);
+    bool findCell(const QString &text, Qt::CaseSensitivity caseSensitivity, bool inValues, bool forward,
+                  int &row, int &column) const;
     // The document's pictures in its file (table_graphics.cpp): the records of the pictures on
     // the sheet; reading stops at a record it cannot read and returns false then.
     void writeGraphics(QDataStream &stream) const;

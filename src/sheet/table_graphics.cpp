@@ -67,7 +67,7 @@ Graphic *Table::selectedGraphic() const
     return m_selectedGraphic;
 }
 
-QByteArray Table::graphicToByteArray(Graphic *graphic)
+QByteArray Table::graphicToByteArray(Graphic *graphic) const
 {
     QByteArray bytes;
     if (graphic) {

@@ -1,8 +1,6 @@
 // Names of columns, positions and blocks: A..Z, AA.. (bijective base 26) and 1-based rows.
 #include "sheet/table.h"
 
-#include <QRegularExpression>
-
 #include <limits>
 
 void Table::encodeColumn(QString &name, int column)
@@ -34,22 +32,29 @@ void Table::encodeRange(QString &name, const QTableWidgetSelectionRange &range)
 bool Table::decodePosition(QString &name, int &row, int &column)
 {
     name = name.toUpper();
-    static const QRegularExpression pattern(
-        QRegularExpression::anchoredPattern(QStringLiteral("[A-Z]+[1-9][0-9]*")));
-    if (!pattern.match(name).hasMatch())
+    // Letters A to Z, then a row number without a leading zero, and nothing else.
+    const auto isUpper = [](QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z'); };
+    const auto isDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    int letters = 0;
+    while (letters < name.size() && isUpper(name.at(letters)))
+        ++letters;
+    if (letters == 0 || letters == name.size() || name.at(letters) == QLatin1Char('0'))
         return false;
+    for (int i = letters; i < name.size(); ++i) {
+        if (!isDigit(name.at(i)))
+            return false;
+    }
 
     // Both parts must fit an int: the column's value (column + 1) and the row number (row + 1).
     constexpr qint64 limit = std::numeric_limits<int>::max();
     qint64 columnValue = 0;
     qint64 rowNumber = 0;
-    int i = 0;
-    for (; name.at(i).isLetter(); ++i) {
+    for (int i = 0; i < letters; ++i) {
         columnValue = columnValue * 26 + (name.at(i).unicode() - 'A' + 1);
         if (columnValue > limit)
             return false;
     }
-    for (; i < name.size(); ++i) {
+    for (int i = letters; i < name.size(); ++i) {
         rowNumber = rowNumber * 10 + (name.at(i).unicode() - '0');
         if (rowNumber > limit)
             return false;
