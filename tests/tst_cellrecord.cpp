@@ -376,12 +376,16 @@ void TestCellRecord::recordsThatOnceBrokeTheReader()
     verifyWritesBack(back);
 }
 
-// A texture whose image is broken, or a style Qt does not know, reads as some brush that
-// paints, and what was read writes and reads again.
+// A texture whose image is broken, or a style or colour spec Qt does not know, reads as some
+// brush that paints, and what was read writes and reads again. Qt paints a style beyond its
+// enumeration as nothing and a colour of an unknown spec as opaque black, and asking a brush for
+// such a value is undefined: they read as no brush and as black.
 void TestCellRecord::corruptBrushesReadAsSomeBrush_data()
 {
     QTest::addColumn<int>("version");
     QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("style"); // the background's style; -1: any
+    QTest::addColumn<QColor>("color"); // the background's colour; invalid: any
 
     const auto cutShort = [](QByteArray &png) { png.truncate(30); };
     const auto garbage = [](QByteArray &png) { png.replace(8, png.size() - 8, QByteArray(png.size() - 8, '\xAB')); };
@@ -395,12 +399,31 @@ void TestCellRecord::corruptBrushesReadAsSomeBrush_data()
     };
     for (int version : {int(QDataStream::Qt_4_2), DefaultVersion}) {
         const QByteArray name = version == DefaultVersion ? "default" : "Qt 4.2";
-        QTest::addRow("%s: texture, PNG cut short", name.constData()) << version << withCorruptTexture(version, cutShort);
-        QTest::addRow("%s: texture, not an image", name.constData()) << version << withCorruptTexture(version, garbage);
-        QTest::addRow("%s: texture, 60000 x 60000 pixels", name.constData()) << version << withCorruptTexture(version, huge);
-        QByteArray unknown = record(hostileCandidate(), version);
-        unknown[4] = char(200); // the background's style
-        QTest::addRow("%s: style 200", name.constData()) << version << unknown;
+        QTest::addRow("%s: texture, PNG cut short", name.constData())
+            << version << withCorruptTexture(version, cutShort) << -1 << QColor();
+        QTest::addRow("%s: texture, not an image", name.constData())
+            << version << withCorruptTexture(version, garbage) << -1 << QColor();
+        QTest::addRow("%s: texture, 60000 x 60000 pixels", name.constData())
+            << version << withCorruptTexture(version, huge) << -1 << QColor();
+
+        Cell cell;
+        cell.setData(Qt::BackgroundRole, QBrush(Qt::red, Qt::Dense2Pattern));
+        const QByteArray known = record(cell, version);
+        QTest::addRow("%s: as written", name.constData()) << version << known << int(Qt::Dense2Pattern)
+                                                            << QColor(Qt::red);
+        // The background's style is byte 4 of the record, its colour's spec byte 5.
+        for (int style : {int(Qt::TexturePattern) + 1, 34, 200, 255}) {
+            QByteArray unknown = known;
+            unknown[4] = char(style);
+            QTest::addRow("%s: style %d", name.constData(), style) << version << unknown << int(Qt::NoBrush)
+                                                                    << QColor();
+        }
+        for (int spec : {int(QColor::ExtendedRgb) + 1, 100, -1, -128}) {
+            QByteArray unknown = known;
+            unknown[5] = char(spec);
+            QTest::addRow("%s: colour spec %d", name.constData(), spec)
+                << version << unknown << int(Qt::Dense2Pattern) << QColor(Qt::black);
+        }
     }
 }
 
@@ -408,11 +431,16 @@ void TestCellRecord::corruptBrushesReadAsSomeBrush()
 {
     QFETCH(int, version);
     QFETCH(QByteArray, bytes);
+    QFETCH(int, style);
+    QFETCH(QColor, color);
     QDataStream in(bytes);
     in.setVersion(version);
     Cell back;
     in >> back;
-    // Not the brush's style: one Qt does not know is kept as it is, outside the enumeration.
+    if (style >= 0)
+        QCOMPARE(int(back.data(Qt::BackgroundRole).value<QBrush>().style()), style);
+    if (color.isValid())
+        QCOMPARE(back.data(Qt::BackgroundRole).value<QBrush>().color(), color);
     const QPixmap texture = back.data(Qt::BackgroundRole).value<QBrush>().texture();
     QVERIFY(qint64(texture.width()) * texture.height() <= 256 * 256);
     QVERIFY(paintsInASheet(back));

@@ -156,6 +156,25 @@ bool readChecked(QDataStream &stream, T &value, bool (*check)(QDataStream &))
     return false;
 }
 
+// Reads a brush that fits its bytes. Qt keeps a style or a colour spec beyond its enumeration as
+// it was read, and asking for such a value is undefined behaviour. Qt paints a style it does not
+// know as nothing and a colour of a spec it does not know as opaque black: they read as that.
+bool readBrush(QDataStream &stream, QBrush &brush)
+{
+    const QByteArray head = stream.device() ? stream.device()->peek(2) : QByteArray();
+    if (!readChecked(stream, brush, brushFits))
+        return false;
+    if (head.size() < 2)
+        return true;
+    const quint8 style = quint8(head.at(0));
+    const qint8 spec = qint8(head.at(1));
+    if (style > Qt::TexturePattern)
+        brush = QBrush(Qt::NoBrush);
+    else if (spec < QColor::Invalid || spec > QColor::ExtendedRgb)
+        brush.setColor(Qt::black);
+    return true;
+}
+
 } // namespace
 
 QDataStream &operator<<(QDataStream &stream, const Cell &cell)
@@ -184,7 +203,7 @@ QDataStream &operator>>(QDataStream &stream, Cell &cell)
     qint32 editorType = 0;
     QString text;
     stream >> alignment;
-    if (readChecked(stream, background, brushFits) && readChecked(stream, foreground, brushFits)
+    if (readBrush(stream, background) && readBrush(stream, foreground)
         && readChecked(stream, font, fontFits)) {
         stream >> editorType >> text;
     }

@@ -106,6 +106,31 @@ void writeGraphicRecords()
     }
 }
 
+// The paste harness's inputs: a byte for the format and the place, then the payload.
+void writePastes()
+{
+    const QString dir = folder.filePath(QStringLiteral("paste"));
+    Table table;
+    table.newSheet(3, 4);
+    const QList<Cell *> cells = sampleCells();
+    for (int i = 0; i < cells.size(); ++i)
+        table.setItem(i / 4 % 3, i % 4, cells.at(i));
+    const QByteArray block = table.rangeToByteArray(QTableWidgetSelectionRange(0, 0, 2, 3));
+    const QByteArray single = table.rangeToByteArray(QTableWidgetSelectionRange(1, 1, 1, 1));
+    const QByteArray empty = table.rangeToByteArray(QTableWidgetSelectionRange(-1, -1, -2, -2));
+    const QList<Graphic *> pictures = samplePictures(table);
+    const QList<QPair<QString, QByteArray>> inputs{
+        {QStringLiteral("block"), char(0x00) + block},
+        {QStringLiteral("single"), char(0x14) + single},
+        {QStringLiteral("nothing"), char(0x00) + empty},
+        {QStringLiteral("picture"), char(0x01) + table.graphicToByteArray(pictures.at(1))},
+        {QStringLiteral("text"), char(0x06) + QByteArray("1\t2\t=A1+B1\n3\t=SUM(A2:B2)\tx\n")},
+        {QStringLiteral("ragged"), char(0x1A) + QByteArray("a\tb\tc\r\n\t\nlast")},
+    };
+    for (const auto &[name, bytes] : inputs)
+        writeFile(QStringLiteral("%1/%2.bin").arg(dir, name), bytes);
+}
+
 void writeDocuments()
 {
     const QString dir = folder.filePath(QStringLiteral("document"));
@@ -159,12 +184,14 @@ int main(int argc, char **argv)
         return 2;
     }
     folder = QDir(QString::fromLocal8Bit(argv[1]));
-    for (const char *name : {"document", "cellrecord_qt42", "cellrecord_default", "formula", "graphicrecord"})
+    for (const char *name : {"document", "cellrecord_qt42", "cellrecord_default", "formula", "graphicrecord",
+                             "paste"})
         folder.mkpath(QString::fromLatin1(name));
     writeRecords(QStringLiteral("cellrecord_qt42"), QDataStream::Qt_4_2);
     writeRecords(QStringLiteral("cellrecord_default"), QDataStream().version());
     writeDocuments();
     writeFormulas();
     writeGraphicRecords();
+    writePastes();
     return 0;
 }
