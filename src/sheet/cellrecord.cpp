@@ -164,10 +164,9 @@ bool readBrush(QDataStream &stream, QBrush &brush)
     const QByteArray head = stream.device() ? stream.device()->peek(2) : QByteArray();
     if (!readChecked(stream, brush, brushFits))
         return false;
-    if (head.size() < 2)
-        return true;
-    const quint8 style = quint8(head.at(0));
-    const qint8 spec = qint8(head.at(1));
+    // A brush cut short after its style has no spec to look at: the stream gives Invalid.
+    const quint8 style = head.isEmpty() ? 0 : quint8(head.at(0));
+    const qint8 spec = head.size() < 2 ? 0 : qint8(head.at(1));
     if (style > Qt::TexturePattern)
         brush = QBrush(Qt::NoBrush);
     else if (spec < QColor::Invalid || spec > QColor::ExtendedRgb)
