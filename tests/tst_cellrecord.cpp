@@ -164,6 +164,8 @@ private slots:
     void corruptBrushesReadAsSomeBrush();
     void unpaintableGradientsGiveWay_data();
     void unpaintableGradientsGiveWay();
+    void pixelSizesBelowOneGiveWay_data();
+    void pixelSizesBelowOneGiveWay();
 };
 
 void TestCellRecord::fieldsInOrder_data()
@@ -510,6 +512,54 @@ void TestCellRecord::unpaintableGradientsGiveWay()
         }
         QVERIFY(paintsInASheet(back));
     }
+}
+
+// Below 1 (and other than -1, the pixel size that is not set) a pixel size makes Qt's glyph cache
+// ask for petabytes when the cell is painted: such a font reads as the default font.
+void TestCellRecord::pixelSizesBelowOneGiveWay_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<qint32>("pixels");
+    QTest::addColumn<bool>("kept");
+    for (int version : {int(QDataStream::Qt_4_2), DefaultVersion}) {
+        const QByteArray name = version == DefaultVersion ? "default" : "Qt 4.2";
+        QTest::addRow("%s: not set", name.constData()) << version << qint32(-1) << true;
+        QTest::addRow("%s: 1 pixel", name.constData()) << version << qint32(1) << true;
+        QTest::addRow("%s: 33040 pixels", name.constData()) << version << qint32(33040) << true;
+        QTest::addRow("%s: 0 pixels", name.constData()) << version << qint32(0) << false;
+        QTest::addRow("%s: -2 pixels", name.constData()) << version << qint32(-2) << false;
+        QTest::addRow("%s: -33554433 pixels", name.constData()) << version << qint32(-33554433) << false;
+        QTest::addRow("%s: -1644167169 pixels", name.constData()) << version << qint32(-1644167169) << false;
+    }
+}
+
+void TestCellRecord::pixelSizesBelowOneGiveWay()
+{
+    QFETCH(int, version);
+    QFETCH(qint32, pixels);
+    QFETCH(bool, kept);
+    Cell cell;
+    cell.setData(Qt::FontRole, QFont(QStringLiteral("DejaVu Sans"), 12));
+    cell.setData(Qt::EditRole, QStringLiteral("Hello"));
+    QByteArray bytes = record(cell, version);
+    // The pixel size follows the point size, 12.0.
+    const int offset = int(bytes.indexOf(QByteArray::fromHex("4028000000000000"))) + 8;
+    QCOMPARE(countAt(bytes, offset), 0xFFFFFFFFu);
+    putCount(bytes, offset, quint32(pixels));
+    QDataStream in(bytes);
+    in.setVersion(version);
+    Cell back;
+    in >> back;
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(back.data(Qt::EditRole).toString(), QStringLiteral("Hello"));
+    const QFont read = back.data(Qt::FontRole).value<QFont>();
+    if (kept) {
+        QCOMPARE(read.family(), QStringLiteral("DejaVu Sans"));
+        QCOMPARE(record(back, version), bytes);
+    } else {
+        QCOMPARE(read, QFont());
+    }
+    QVERIFY(paintsInASheet(back));
 }
 
 QTEST_MAIN(TestCellRecord)

@@ -144,6 +144,13 @@ void keepPaintable(QBrush &brush, const QBrush &fallback)
         brush = fallback;
 }
 
+// Qt gives a font a pixel size above 0, or -1 when the point size is used. Stored below that, the
+// glyph cache multiplies it into a size of petabytes (-33554433 pixels asked for 2^51 bytes).
+bool pixelSizeValid(const QFont &font)
+{
+    return font.pixelSize() == -1 || font.pixelSize() > 0;
+}
+
 // Reads value when check passes; otherwise marks the stream corrupt. True when read.
 template <typename T>
 bool readChecked(QDataStream &stream, T &value, bool (*check)(QDataStream &))
@@ -207,8 +214,8 @@ QDataStream &operator>>(QDataStream &stream, Cell &cell)
         stream >> editorType >> text;
     }
     // A font can come back without any family (an empty or failed list), which Qt's own
-    // writer cannot write: such a cell gets the default font.
-    if (font.families().isEmpty())
+    // writer cannot write, or with a pixel size Qt cannot paint: such a cell gets the default font.
+    if (font.families().isEmpty() || !pixelSizeValid(font))
         font = QFont();
     keepPaintable(background, defaultBackground);
     keepPaintable(foreground, defaultForeground);
