@@ -20,6 +20,7 @@
 #include <QMimeData>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QUndoStack>
 #include <QtTest>
 
 #include <functional>
@@ -120,6 +121,15 @@ inline int execAnswered(QDialog &dialog, QDialogButtonBox *buttons, const QStrin
         }
     });
     return dialog.exec();
+}
+
+// The texts of the stack's steps, oldest first.
+inline QStringList undoTexts(const QUndoStack *stack)
+{
+    QStringList texts;
+    for (int i = 0; i < stack->count(); ++i)
+        texts << stack->text(i);
+    return texts;
 }
 
 // Selects the named block alone and makes its top-left cell current.

@@ -47,14 +47,6 @@ ModalAnswerer::Answer insertAnswer(int amount, bool after)
     });
 }
 
-QStringList undoTexts(const QUndoStack *stack)
-{
-    QStringList texts;
-    for (int i = 0; i < stack->count(); ++i)
-        texts << stack->text(i);
-    return texts;
-}
-
 } // namespace
 
 class TestEditActions : public QObject

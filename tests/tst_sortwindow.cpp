@@ -27,14 +27,6 @@ ModalAnswerer::Answer sortAnswer(std::function<void(SortDialog *)> choose, bool 
     };
 }
 
-QStringList undoTexts(const QUndoStack *stack)
-{
-    QStringList texts;
-    for (int i = 0; i < stack->count(); ++i)
-        texts << stack->text(i);
-    return texts;
-}
-
 } // namespace
 
 class TestSortWindow : public QObject
@@ -50,6 +42,7 @@ private slots:
     void sortByTheDialog();
     void cancelChangesNothing();
     void sortColumnsByTheDialog();
+    void customOrderByTheDialog_data();
     void customOrderByTheDialog();
     void typedTextIsCommittedFirst();
 
@@ -166,38 +159,63 @@ void TestSortWindow::cancelChangesNothing()
     QVERIFY(!m_window->isWindowModified());
 }
 
+// Switching to columns offers the block's rows as keys, each box back at its first entry.
 void TestSortWindow::sortColumnsByTheDialog()
 {
     fill(*m_table, {"C3|3", "D3|1", "E3|2", "C4|c", "D4|a", "E4|b"});
     selectBlock(*m_table, "C3:E4");
     ModalAnswerer answerer;
     QStringList offered;
-    answerer.then(sortAnswer([&offered](SortDialog *dialog) {
+    QList<int> chosen;
+    answerer.then(sortAnswer([&](SortDialog *dialog) {
+        dialog->firstKeyComboBox->setCurrentIndex(2);
+        dialog->secondKeyComboBox->setCurrentIndex(1);
         dialog->sortColumnsRadioButton->click();
         for (int i = 0; i < dialog->secondKeyComboBox->count(); ++i)
             offered << dialog->secondKeyComboBox->itemText(i);
+        chosen << dialog->firstKeyComboBox->currentIndex() << dialog->secondKeyComboBox->currentIndex();
         dialog->firstKeyComboBox->setCurrentIndex(1);
     }));
     trigger();
     QTRY_COMPARE(m_table->undoStack()->count(), 1);
     QCOMPARE(offered, (QStringList{"Non", "Row 3", "Row 4"}));
+    QCOMPARE(chosen, (QList<int>{0, 0}));
     QCOMPARE(m_table->rangeToText(QTableWidgetSelectionRange(2, 2, 3, 4), Qt::EditRole), QStringLiteral("1\t2\t3\na\tb\tc"));
 }
 
-// The month order, with the dialog's case-insensitive default: months in their order, the rest after.
+void TestSortWindow::customOrderByTheDialog_data()
+{
+    QTest::addColumn<bool>("useCustomOrder");
+    QTest::addColumn<QString>("sorted");
+    // The month order, with the dialog's case-insensitive default: months in their order, the
+    // rest after in their former order.
+    QTest::newRow("months") << true << "january\nFebruary\nMarch\nDecember\ntotal\nFeb";
+    // Unchecked, the box's text counts for nothing: the plain order.
+    QTest::newRow("unchecked") << false << "December\nFeb\nFebruary\njanuary\nMarch\ntotal";
+}
+
 void TestSortWindow::customOrderByTheDialog()
 {
+    QFETCH(bool, useCustomOrder);
+    QFETCH(QString, sorted);
     fill(*m_table, {"A1|March", "A2|total", "A3|january", "A4|December", "A5|Feb", "A6|February"});
     selectBlock(*m_table, "A1:A6");
     ModalAnswerer answerer;
-    answerer.then(sortAnswer([](SortDialog *dialog) {
-        dialog->useCustomOrderCheckBox->click();
+    QStringList orders;
+    bool enabledAtFirst = true;
+    answerer.then(sortAnswer([&](SortDialog *dialog) {
+        for (int i = 0; i < dialog->customOrderComboBox->count(); ++i)
+            orders << dialog->customOrderComboBox->itemText(i).section(QLatin1Char(','), 0, 0);
+        enabledAtFirst = dialog->customOrderComboBox->isEnabled();
+        if (useCustomOrder)
+            dialog->useCustomOrderCheckBox->click();
         dialog->customOrderComboBox->setCurrentIndex(1);
     }));
     trigger();
     QTRY_COMPARE(m_table->undoStack()->count(), 1);
-    QCOMPARE(m_table->rangeToText(QTableWidgetSelectionRange(0, 0, 5, 0), Qt::EditRole),
-             QStringLiteral("january\nFebruary\nMarch\nDecember\ntotal\nFeb"));
+    QCOMPARE(orders, (QStringList{"Monday", "January", "Zero", "First"}));
+    QVERIFY(!enabledAtFirst);
+    QCOMPARE(m_table->rangeToText(QTableWidgetSelectionRange(0, 0, 5, 0), Qt::EditRole), sorted);
 }
 
 // Text typed into the block's current cell and not committed is committed first, then sorted
