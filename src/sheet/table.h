@@ -8,6 +8,7 @@
 class Cell;
 class QMimeData;
 class QUndoStack;
+class SortParameters;
 
 // The sheet: the grid widget and, at the same time, the document.
 // Rows and columns are 0-based; a position without a Cell is empty.
@@ -40,8 +41,9 @@ public:
     bool setCellEditorType(int row, int column, int type);
 
     QString currentCellText(int role) const;
-    // Commits the open cell editor as Return would (the edit becomes a command) and closes it;
-    // does nothing when no editor is open. Call before an action changes or saves the document.
+    // Commits the open cell editor as Return would (the edit becomes a command) and closes it,
+    // keeping the selected block selected; does nothing when no editor is open. Call before an
+    // action changes, saves or searches the document.
     void commitEditor();
     Cell *ensureCell(int row, int column);
     QTableWidgetSelectionRange selectedRange() const;
@@ -105,6 +107,9 @@ public:
     // entered text, contains text becomes current; nothing changes without a match.
     void findNext(const QString &text, Qt::CaseSensitivity caseSensitivity, bool inValues);
     void findPrevious(const QString &text, Qt::CaseSensitivity caseSensitivity, bool inValues);
+    // Sorts the block the parameters name, moving its items (table_sort.cpp); sets the
+    // parameters' table to this one.
+    void sort(SortParameters &parameters);
 
     // The document file (table_file.cpp); failures are shown to the user.
     bool writeFile(const QString &fileName);
@@ -168,6 +173,7 @@ private:
     QUndoStack *m_undoStack;
     QList<Graphic *> m_graphics;
     Graphic *m_selectedGraphic = nullptr;
+    bool m_committingEditor = false;
     int m_batches = 0;
     bool m_changedInBatch = false;
 };
