@@ -2,6 +2,7 @@
 #include "sheet/table.h"
 
 #include "dialogs/plainwarning.h"
+#include "formula/formulaengine.h"
 #include "sheet/cell.h"
 #include "sheet/cellrecord.h"
 
@@ -125,8 +126,11 @@ bool Table::readFile(const QString &fileName)
         const WaitCursor wait(this);
         newSheet(rows, columns);
         {
-            // The read is reported as one change at its end, not once per cell.
+            // The read is reported as one change at its end, not once per cell; the view
+            // repaints then too.
             const QSignalBlocker blocker(this);
+            const QSignalBlocker modelBlocker(model());
+            CellRecordReader records(in);
 
             // A file that ends early keeps what was read; a corrupt record ends the reading.
             while (!in.atEnd() && in.status() == QDataStream::Ok) {
@@ -137,7 +141,7 @@ bool Table::readFile(const QString &fileName)
                 qint16 column = 0;
                 in >> column;
                 Cell *cell = new Cell;
-                in >> *cell;
+                records.read(*cell);
                 if (contains(row, column))
                     setItem(row, column, cell);
                 else
@@ -147,6 +151,8 @@ bool Table::readFile(const QString &fileName)
             // Pictures: after the marker, graphic records follow up to the end of the file,
             // each read by the kind its type code names.
         }
+        // The model told nobody of the cells placed.
+        FormulaEngine::instance()->forgetCells();
         someThingChanged();
     }
     return true;

@@ -1,8 +1,6 @@
 // Names of columns, positions and blocks: A..Z, AA.. (bijective base 26) and 1-based rows.
 #include "sheet/table.h"
 
-#include <QRegularExpression>
-
 #include <limits>
 
 void Table::encodeColumn(QString &name, int column)
@@ -34,22 +32,28 @@ void Table::encodeRange(QString &name, const QTableWidgetSelectionRange &range)
 bool Table::decodePosition(QString &name, int &row, int &column)
 {
     name = name.toUpper();
-    static const QRegularExpression pattern(
-        QRegularExpression::anchoredPattern(QStringLiteral("[A-Z]+[1-9][0-9]*")));
-    if (!pattern.match(name).hasMatch())
-        return false;
+    return decodeUpperCasePosition(name, row, column);
+}
 
-    // Both parts must fit an int: the column's value (column + 1) and the row number (row + 1).
+// Letters A-Z, then a row number without leading zero; both parts must fit an int: the
+// column's value (column + 1) and the row number (row + 1).
+bool Table::decodeUpperCasePosition(QStringView name, int &row, int &column)
+{
     constexpr qint64 limit = std::numeric_limits<int>::max();
+    const qsizetype n = name.size();
     qint64 columnValue = 0;
-    qint64 rowNumber = 0;
-    int i = 0;
-    for (; name.at(i).isLetter(); ++i) {
+    qsizetype i = 0;
+    for (; i < n && name.at(i) >= QLatin1Char('A') && name.at(i) <= QLatin1Char('Z'); ++i) {
         columnValue = columnValue * 26 + (name.at(i).unicode() - 'A' + 1);
         if (columnValue > limit)
             return false;
     }
-    for (; i < name.size(); ++i) {
+    if (i == 0 || i == n || name.at(i) < QLatin1Char('1') || name.at(i) > QLatin1Char('9'))
+        return false;
+    qint64 rowNumber = 0;
+    for (; i < n; ++i) {
+        if (name.at(i) < QLatin1Char('0') || name.at(i) > QLatin1Char('9'))
+            return false;
         rowNumber = rowNumber * 10 + (name.at(i).unicode() - '0');
         if (rowNumber > limit)
             return false;
