@@ -53,24 +53,19 @@ struct Write {
     QVariant value;
 };
 
-// The six fields of a cell record, as the record writer takes them from an item.
+// The record of an item: for a cell the record writer's, for another item the six fields as
+// the writer takes them from the item data.
 QByteArray recordOf(const QTableWidgetItem &item, int version)
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setVersion(version);
-    out << qint32(item.data(Qt::TextAlignmentRole).toInt()) << item.data(Qt::BackgroundRole).value<QBrush>()
-        << item.data(Qt::ForegroundRole).value<QBrush>() << item.data(Qt::FontRole).value<QFont>()
-        << qint32(item.data(Qt::UserRole).toInt()) << item.data(Qt::EditRole).toString();
-    return bytes;
-}
-
-QByteArray recordOf(const Cell &cell, int version)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(version);
-    out << cell;
+    if (const Cell *cell = dynamic_cast<const Cell *>(&item))
+        out << *cell;
+    else
+        out << qint32(item.data(Qt::TextAlignmentRole).toInt()) << item.data(Qt::BackgroundRole).value<QBrush>()
+            << item.data(Qt::ForegroundRole).value<QBrush>() << item.data(Qt::FontRole).value<QFont>()
+            << qint32(item.data(Qt::UserRole).toInt()) << item.data(Qt::EditRole).toString();
     return bytes;
 }
 

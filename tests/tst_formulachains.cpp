@@ -22,8 +22,6 @@ private slots:
     void cycles_data();
     void cycles();
     void longCycle();
-    void loopCheckByName_data();
-    void loopCheckByName();
     void runningTotal();
     void rangeOfFormulas();
     void doublingChain();
@@ -82,33 +80,10 @@ void TestFormulaChains::cycles_data()
     QTest::newRow("error in a chain counts 0")
         << QStringList{"A1|=1/0", "A2|=A1+1", "A3|=A2*2"} << QStringList{"A3", "A2", "A1"}
         << QStringList{"2", "1", "Error: Divide by zero"};
-}
 
-void TestFormulaChains::cycles()
-{
-    QFETCH(QStringList, cells);
-    QFETCH(QStringList, names);
-    QFETCH(QStringList, expected);
-    Table table;
-    table.newSheet(20, 10);
-    fill(table, cells);
-    for (int i = 0; i < names.size(); ++i)
-        QCOMPARE(shown(table, names.at(i)), expected.at(i));
-
-    const EvaluationScope scope;
-    for (int i = names.size() - 1; i >= 0; --i)
-        QCOMPARE(shown(table, names.at(i)), expected.at(i));
-}
-
-// A formula that reads a formula whose text names it, as the first place of that name in the
-// text ignoring case, neither after a letter nor before a digit, shows the loop error, also
-// when that formula does not read it back.
-void TestFormulaChains::loopCheckByName_data()
-{
-    QTest::addColumn<QStringList>("cells");
-    QTest::addColumn<QStringList>("names");
-    QTest::addColumn<QStringList>("expected");
-
+    // A formula that reads a formula whose text names it, as the first place of that name in
+    // the text ignoring case, neither after a letter nor before a digit, shows the loop error,
+    // also when that formula does not read it back.
     QTest::newRow("faulty text naming the reader in lower case")
         << QStringList{"A1|=B1", "B1|=a1 +"} << QStringList{"A1", "B1"}
         << QStringList{Loop, "Syntax error at position 6"};
@@ -134,15 +109,20 @@ void TestFormulaChains::loopCheckByName_data()
         << QStringList{"H1|=B1", "B1|=ABCDEFGH123456789+H1+"} << QStringList{"H1"} << QStringList{"0"};
 }
 
-void TestFormulaChains::loopCheckByName()
+void TestFormulaChains::cycles()
 {
     QFETCH(QStringList, cells);
     QFETCH(QStringList, names);
     QFETCH(QStringList, expected);
     Table table;
-    table.newSheet(12, 8510);
+    // Wide enough for a cell named LOG10.
+    table.newSheet(20, 8510);
     fill(table, cells);
     for (int i = 0; i < names.size(); ++i)
+        QCOMPARE(shown(table, names.at(i)), expected.at(i));
+
+    const EvaluationScope scope;
+    for (int i = names.size() - 1; i >= 0; --i)
         QCOMPARE(shown(table, names.at(i)), expected.at(i));
 }
 
