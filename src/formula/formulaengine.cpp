@@ -113,7 +113,7 @@ void FormulaEngine::parse(const Cell &cell, FormulaState &state) const
     if (fault != -1) {
         if (fault >= 0)
             message += QStringLiteral(" at position ") + QString::number(fault + 1);
-        program.message = message;
+        program.more().message = message;
         return;
     }
     removeSpaces(text);
@@ -127,7 +127,7 @@ void FormulaEngine::parse(const Cell &cell, FormulaState &state) const
         if (step.op == Op::Number || step.op == Op::Reference)
             ++depth;
         else if (step.op == Op::Call)
-            depth += 1 - program.calls[size_t(step.index)].arguments;
+            depth += 1 - program.rest->calls[size_t(step.index)].arguments;
         else if (step.op != Op::Positive && step.op != Op::Fail)
             --depth;
         program.depth = qMax(program.depth, depth);
@@ -190,8 +190,8 @@ bool FormulaEngine::parseFactor(const QString &text, int &index, FormulaProgram 
         return parseExpression(text, index, program);
     if (isFunction(text, index))
         return parseFunction(text.mid(start, index - start) + End, program);
-    program.failures.push_back(QStringLiteral("Unknown factor"));
-    program.steps.push_back({Op::Fail, int(program.failures.size()) - 1, {0.0}});
+    program.more().failures.push_back(QStringLiteral("Unknown factor"));
+    program.steps.push_back({Op::Fail, int(program.rest->failures.size()) - 1, {0.0}});
     return false;
 }
 
@@ -265,14 +265,14 @@ double FormulaEngine::run(FormulaProgram &program)
             top[0] /= top[1];
             break;
         case Op::Call: {
-            const FormulaProgram::Call &call = program.calls[size_t(step.index)];
+            const FormulaProgram::Call &call = program.rest->calls[size_t(step.index)];
             top -= call.arguments;
             top[1] = callFunction(program, call, top + 1);
             ++top;
             break;
         }
         case Op::Fail:
-            throw std::runtime_error(program.failures[size_t(step.index)].toStdString());
+            throw std::runtime_error(program.rest->failures[size_t(step.index)].toStdString());
         }
     }
     return *top;

@@ -94,12 +94,12 @@ bool FormulaEngine::parseFunction(const QString &call, FormulaProgram &program) 
 
     FormulaProgram::Function function;
     if (!functionOf(name, function)) {
-        program.failures.push_back(QStringLiteral("unknown function ") + name);
-        program.steps.push_back({FormulaProgram::Op::Fail, int(program.failures.size()) - 1, {0.0}});
+        program.more().failures.push_back(QStringLiteral("unknown function ") + name);
+        program.steps.push_back({FormulaProgram::Op::Fail, int(program.rest->failures.size()) - 1, {0.0}});
         return false;
     }
 
-    FormulaProgram::Call entry{function, int(texts.size()), int(program.arguments.size())};
+    FormulaProgram::Call entry{function, int(texts.size()), int(program.more().arguments.size())};
     if (function >= FormulaProgram::Function::Sum) {
         // An aggregate takes an argument that is one whole range as the cells of the block.
         for (const QString &argument : std::as_const(texts)) {
@@ -118,11 +118,11 @@ bool FormulaEngine::parseFunction(const QString &call, FormulaProgram &program) 
                     taken.kind = FormulaProgram::Argument::RangeOfNoCells;
                 }
             }
-            program.arguments.push_back(taken);
+            program.rest->arguments.push_back(taken);
         }
     }
-    program.calls.push_back(entry);
-    program.steps.push_back({FormulaProgram::Op::Call, int(program.calls.size()) - 1, {0.0}});
+    program.rest->calls.push_back(entry);
+    program.steps.push_back({FormulaProgram::Op::Call, int(program.rest->calls.size()) - 1, {0.0}});
     return true;
 }
 
@@ -180,7 +180,7 @@ ValueList FormulaEngine::collectValues(const FormulaProgram &program, const Form
 {
     ValueList list;
     for (int k = 0; k < call.arguments; ++k) {
-        const FormulaProgram::Argument &argument = program.arguments[size_t(call.firstArgument + k)];
+        const FormulaProgram::Argument &argument = program.rest->arguments[size_t(call.firstArgument + k)];
         if (argument.kind == FormulaProgram::Argument::Range)
             appendRange(list, argument.block);
         else if (argument.kind == FormulaProgram::Argument::Value)

@@ -90,7 +90,7 @@ bool FormulaEngine::prepare(const Cell &cell, FormulaState &state)
     if (!state.parsed)
         parse(cell, state);
     if (!state.program.sound) {
-        setResult(state, 0.0, &state.program.message);
+        setResult(state, 0.0, &state.program.rest->message);
         return false;
     }
     return true;

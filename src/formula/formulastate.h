@@ -4,6 +4,7 @@
 #include <QVarLengthArray>
 #include <QtGlobal>
 
+#include <memory>
 #include <vector>
 
 class Cell;
@@ -77,11 +78,22 @@ struct FormulaProgram {
     QVarLengthArray<Block, 2> reads;  // every reference and every range an aggregate expands
     QVarLengthArray<Cell *, 2> cells;
     QVarLengthArray<Name, 2> names;
-    QVarLengthArray<Step, 6> steps;
-    std::vector<Call> calls;
-    std::vector<Argument> arguments;
-    std::vector<QString> failures;
-    QString message;                  // what a faulty formula shows
+    QVarLengthArray<Step, 4> steps;
+
+    // What only some formulas have: calls, failing steps, a syntax error.
+    struct Rest {
+        std::vector<Call> calls;
+        std::vector<Argument> arguments;
+        std::vector<QString> failures;
+        QString message;              // what a faulty formula shows
+    };
+    std::unique_ptr<Rest> rest;
+    Rest &more()
+    {
+        if (!rest)
+            rest = std::make_unique<Rest>();
+        return *rest;
+    }
 };
 
 // What the formula engine keeps for one formula cell: its program, built from the entered
