@@ -154,10 +154,15 @@ private:
         } m_saved;
     };
 
+    // The sheet of a resolution, whose size nothing changes while a formula is resolved.
+    struct Sheet {
+        Table *table;
+        int rows;
+        int columns;
+    };
+
     // A formula cell on the work list of a resolution, with the cells it reads still to see.
     struct Pending {
-        Table *table;
-        Cell *cell;
         FormulaState *state;
         int row;
         int column;
@@ -165,9 +170,6 @@ private:
         int nextRow;        // the next position within it (row -1: not started)
         int nextColumn;
         bool readsItself;
-        // The sheet's size, which nothing changes while a formula is resolved.
-        int rows;
-        int columns;
     };
 
     FormulaEngine() = default;
@@ -191,8 +193,8 @@ private:
     // Resolving formula cells (formulaengine_resolve.cpp).
     void resolve(Table *table, Cell *cell, int row, int column);
     bool prepare(const Cell &cell, FormulaState &state);
-    bool nextRead(Pending &pending, Cell *&next, int &row, int &column) const;
-    void evaluate(const Pending &pending);
+    bool nextRead(const Sheet &sheet, Pending &pending, Cell *&next, int &row, int &column) const;
+    void evaluate(const Sheet &sheet, const Pending &pending);
     void setResult(FormulaState &state, double value, const QString *error);
     void openScope();
     void closeScope();

@@ -17,8 +17,7 @@ void FormulaEngine::resolve(Table *table, Cell *start, int row, int column)
         return;
 
     const quint64 visit = ++m_visits;
-    const int rows = table->rowCount();
-    const int columns = table->columnCount();
+    const Sheet sheet{table, table->rowCount(), table->columnCount()};
     // Each entry of work waits on the cells it reads; the last is worked on. group holds the
     // visited cells whose group is not yet complete. Both keep their room for the next time.
     std::vector<Pending> work;
@@ -33,9 +32,9 @@ void FormulaEngine::resolve(Table *table, Cell *start, int row, int column)
             return; // the result is known at once
         state.visit = visit;
         state.index = state.lowLink = counter++;
-        findCells(table, state.program, rows, columns);
+        findCells(table, state.program, sheet.rows, sheet.columns);
         group.push_back(&state);
-        work.push_back({table, cell, &state, r, c, 0, -1, 0, false, rows, columns});
+        work.push_back({&state, r, c, 0, -1, 0, false});
     };
 
     enter(start, row, column);
@@ -44,7 +43,7 @@ void FormulaEngine::resolve(Table *table, Cell *start, int row, int column)
         Cell *next = nullptr;
         int nextRow = 0;
         int nextColumn = 0;
-        if (nextRead(top, next, nextRow, nextColumn)) {
+        if (nextRead(sheet, top, next, nextRow, nextColumn)) {
             FormulaState &state = next->formulaState();
             if (&state == top.state) {
                 top.readsItself = true;
@@ -63,7 +62,7 @@ void FormulaEngine::resolve(Table *table, Cell *start, int row, int column)
         if (done.state->lowLink == done.state->index) {
             if (group.back() == done.state && !done.readsItself) {
                 group.pop_back();
-                evaluate(done);
+                evaluate(sheet, done);
             } else {
                 // Each of these cells reads itself through the others.
                 static const QString loop = QString::fromLatin1(LoopError);
@@ -97,10 +96,10 @@ bool FormulaEngine::prepare(const Cell &cell, FormulaState &state)
 }
 
 // The next formula cell that pending reads and that has no result yet.
-bool FormulaEngine::nextRead(Pending &pending, Cell *&next, int &row, int &column) const
+bool FormulaEngine::nextRead(const Sheet &sheet, Pending &pending, Cell *&next, int &row,
+                             int &column) const
 {
     FormulaProgram &program = pending.state->program;
-    const Table *table = pending.table;
     while (pending.read < program.reads.size()) {
         const FormulaProgram::Block &read = program.reads[pending.read];
         if (read.top == read.bottom && read.left == read.right) {
@@ -114,8 +113,8 @@ bool FormulaEngine::nextRead(Pending &pending, Cell *&next, int &row, int &colum
             return true;
         }
         // Clipped to the sheet.
-        const int bottom = qMin(read.bottom, pending.rows - 1);
-        const int right = qMin(read.right, pending.columns - 1);
+        const int bottom = qMin(read.bottom, sheet.rows - 1);
+        const int right = qMin(read.right, sheet.columns - 1);
         if (pending.nextRow < 0) {
             pending.nextRow = read.top;
             pending.nextColumn = read.left;
@@ -127,7 +126,7 @@ bool FormulaEngine::nextRead(Pending &pending, Cell *&next, int &row, int &colum
                 pending.nextColumn = read.left;
                 ++pending.nextRow;
             }
-            Cell *cell = static_cast<Cell *>(table->item(r, c));
+            Cell *cell = static_cast<Cell *>(sheet.table->item(r, c));
             if (!cell || !cell->isFormula() || isKnown(cell->formulaState()))
                 continue;
             next = cell;
@@ -142,10 +141,9 @@ bool FormulaEngine::nextRead(Pending &pending, Cell *&next, int &row, int &colum
 }
 
 // Evaluates a formula whose referenced cells all have results.
-void FormulaEngine::evaluate(const Pending &pending)
+void FormulaEngine::evaluate(const Sheet &sheet, const Pending &pending)
 {
-    const CurrentCell current(this, pending.table, pending.row, pending.column, pending.rows,
-                              pending.columns);
+    const CurrentCell current(this, sheet.table, pending.row, pending.column, sheet.rows, sheet.columns);
     try {
         setResult(*pending.state, run(pending.state->program), nullptr);
     } catch (const std::runtime_error &error) {
