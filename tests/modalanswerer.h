@@ -6,10 +6,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
+#include <QtTest>
 
 #include <functional>
 
@@ -86,3 +89,35 @@ private:
     QList<Answer> m_answers;
     QMessageBox::StandardButton m_fallback;
 };
+
+// What a file dialog was opened with.
+struct SeenFileDialog
+{
+    QString title;
+    QStringList filters;
+    QString directory;
+    QFileDialog::AcceptMode mode;
+};
+
+// Types name into Qt's own file dialog and accepts it (an empty name rejects it).
+inline ModalAnswerer::Answer fileDialogAnswer(const QString &name, QList<SeenFileDialog> *seen = nullptr)
+{
+    return [name, seen](QWidget *widget) {
+        QFileDialog *dialog = qobject_cast<QFileDialog *>(widget);
+        if (!dialog) {
+            ModalAnswerer::clickButton(widget, QMessageBox::Cancel);
+            QFAIL("expected a file dialog");
+        }
+        if (seen)
+            seen->append({dialog->windowTitle(), dialog->nameFilters(), dialog->directory().absolutePath(),
+                          dialog->acceptMode()});
+        if (name.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        QLineEdit *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(edit);
+        edit->setText(name);
+        static_cast<QDialog *>(dialog)->accept();
+    };
+}

@@ -7,14 +7,22 @@
 #include "sheet/table.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QtTest>
+
+#include <functional>
 
 namespace TestSupport {
 
@@ -40,6 +48,88 @@ inline QString shown(Table &table, const QString &cellName)
     if (!Table::decodePosition(name, row, column))
         return QStringLiteral("<bad cell name>");
     return table.cellText(row, column, Qt::DisplayRole);
+}
+
+// Everything a position holds, for comparing positions: whether it has a cell, the entered
+// text and each formatting property.
+inline QStringList properties(const Table &table, int row, int column)
+{
+    const auto brush = [](const QBrush &b) {
+        return QStringLiteral("%1/%2").arg(b.color().name(QColor::HexArgb)).arg(int(b.style()));
+    };
+    return {table.item(row, column) ? QStringLiteral("cell") : QStringLiteral("empty"),
+            table.cellText(row, column, Qt::EditRole),
+            table.cellFont(row, column).toString(),
+            QString::number(table.cellAlignment(row, column), 16),
+            brush(table.cellBackground(row, column)),
+            brush(table.cellForeground(row, column)),
+            QString::number(table.cellEditorType(row, column))};
+}
+
+// A form's layout as the dialogs build them: spacing 6 and the same margin on every side.
+inline void verifyLayout(QLayout *layout, int margins)
+{
+    QVERIFY(layout);
+    QCOMPARE(layout->spacing(), 6);
+    QCOMPARE(layout->contentsMargins(), QMargins(margins, margins, margins, margins));
+}
+
+// The properties of every position, row by row.
+inline QList<QStringList> sheetProperties(const Table &table)
+{
+    QList<QStringList> all;
+    for (int row = 0; row < table.rowCount(); ++row)
+        for (int column = 0; column < table.columnCount(); ++column)
+            all << properties(table, row, column);
+    return all;
+}
+
+// The main clipboard's data, or an empty object when it has none.
+inline const QMimeData *clipboardData()
+{
+    static const QMimeData none;
+    const QMimeData *data = QApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    return data ? data : &none;
+}
+
+// The four ways a user answers a dialog, as a test's data: the answer and what exec() gives.
+inline void addDialogAnswers()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("result");
+    QTest::newRow("OK") << "ok" << int(QDialog::Accepted);
+    QTest::newRow("Return") << "return" << int(QDialog::Accepted);
+    QTest::newRow("Cancel") << "cancel" << int(QDialog::Rejected);
+    QTest::newRow("Escape") << "escape" << int(QDialog::Rejected);
+}
+
+// Runs the dialog and answers it as a user would ("ok" clicks OK after fillIn has filled it
+// in); returns what exec() gave.
+inline int execAnswered(QDialog &dialog, QDialogButtonBox *buttons, const QString &answer,
+                        const std::function<void()> &fillIn)
+{
+    QTimer::singleShot(0, &dialog, [&] {
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        if (answer == "ok") {
+            fillIn();
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        } else if (answer == "cancel") {
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), answer == "return" ? Qt::Key_Return : Qt::Key_Escape);
+        }
+    });
+    return dialog.exec();
+}
+
+// The current cell's name, or "none" without a current cell.
+inline QString currentCellName(const Table &table)
+{
+    if (table.currentRow() < 0 || table.currentColumn() < 0)
+        return QStringLiteral("none");
+    QString name;
+    Table::encodePosition(name, table.currentRow(), table.currentColumn());
+    return name;
 }
 
 // Counts items without creating any.

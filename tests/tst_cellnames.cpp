@@ -76,6 +76,8 @@ void TestCellNames::decodePosition_data()
     QTest::newRow("letters only") << "AB" << false << -7 << -7;
     QTest::newRow("other character") << "A1!" << false << -7 << -7;
     QTest::newRow("non-ASCII letter") << QString::fromUtf8("\xc3\x84" "1") << false << -7 << -7;
+    QTest::newRow("non-ASCII digit") << QString::fromUtf8("A" "\xd9\xa3") << false << -7 << -7;
+    QTest::newRow("trailing newline") << "A1\n" << false << -7 << -7;
     // Values that do not fit an int are refused rather than wrapped.
     QTest::newRow("column overflow") << "FXSHRXX1" << false << -7 << -7;
     QTest::newRow("column far beyond") << "ZZZZZZZZZZZZ1" << false << -7 << -7;

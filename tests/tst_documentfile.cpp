@@ -372,38 +372,47 @@ void TestDocumentFile::shortAndOddFiles_data()
     QTest::addColumn<int>("rows");
     QTest::addColumn<int>("columns");
     QTest::addColumn<QStringList>("cells"); // "row,column,text" of every cell read
+    QTest::addColumn<bool>("damaged");      // the read ended early and says so
 
     const QByteArray full = DocumentBytes(4, 3).entry(0, 0, QStringLiteral("a"))
                                 .entry(3, 2, QStringLiteral("b")).marker().bytes();
-    QTest::newRow("ends right after the marker") << full << 4 << 3 << QStringList{"0,0,a", "3,2,b"};
+    QTest::newRow("ends right after the marker") << full << 4 << 3 << QStringList{"0,0,a", "3,2,b"} << false;
     QTest::newRow("ends before the marker") << full.left(full.size() - 2) << 4 << 3
-                                            << QStringList{"0,0,a", "3,2,b"};
-    QTest::newRow("only the header") << full.left(8) << 4 << 3 << QStringList{};
+                                            << QStringList{"0,0,a", "3,2,b"} << true;
+    QTest::newRow("ends inside the marker") << full.left(full.size() - 1) << 4 << 3
+                                            << QStringList{"0,0,a", "3,2,b"} << true;
+    QTest::newRow("only the header") << full.left(8) << 4 << 3 << QStringList{} << true;
     QTest::newRow("empty sheet, marker") << Magic + QByteArray::fromHex("00000000FFFF") << 0 << 0
-                                         << QStringList{};
+                                         << QStringList{} << false;
     // A count below 1 gives a sheet without rows or columns; its entries lie outside.
     QTest::newRow("negative rows") << DocumentBytes(-2, 5).entry(0, 0, QStringLiteral("a")).marker().bytes()
-                                   << 0 << 5 << QStringList{};
+                                   << 0 << 5 << QStringList{} << false;
     // What the stream gives past the end is 0.
-    QTest::newRow("header cut short") << Magic + QByteArray::fromHex("0064") << 100 << 0 << QStringList{};
+    QTest::newRow("header cut short") << Magic + QByteArray::fromHex("0064") << 100 << 0 << QStringList{}
+                                      << true;
     // The second record loses the last byte of its text: it is applied with what was read.
     QTest::newRow("record cut short") << full.left(full.size() - 3) << 4 << 3
-                                      << QStringList{"0,0,a", "3,2,"};
+                                      << QStringList{"0,0,a", "3,2,"} << true;
+    QTest::newRow("record cut in the middle") << full.left(full.size() - 2 - 40) << 4 << 3
+                                              << QStringList{"0,0,a", "3,2,"} << true;
+    QTest::newRow("ends after the row of an entry")
+        << DocumentBytes(4, 3).entry(0, 0, QStringLiteral("a")).raw(QByteArray::fromHex("0003")).bytes()
+        << 4 << 3 << QStringList{"0,0,a"} << true;
     QTest::newRow("entry outside the size is dropped")
         << DocumentBytes(4, 3).entry(4, 0, QStringLiteral("row")).entry(0, 3, QStringLiteral("col"))
                .entry(-3, 0, QStringLiteral("neg")).entry(1, 1, QStringLiteral("in")).marker().bytes()
-        << 4 << 3 << QStringList{"1,1,in"};
+        << 4 << 3 << QStringList{"1,1,in"} << false;
     QTest::newRow("later entry replaces")
         << DocumentBytes(4, 3).entry(2, 2, QStringLiteral("first")).entry(2, 2, QStringLiteral("second"))
                .marker().bytes()
-        << 4 << 3 << QStringList{"2,2,second"};
+        << 4 << 3 << QStringList{"2,2,second"} << false;
     QTest::newRow("odd text length stops the reading")
         << DocumentBytes(4, 3).entry(0, 1, QStringLiteral("ok"))
                .raw(QByteArray::fromHex("00020000" "00000081" "010000000000000000000000"
                                         "010000000000000000000000" "00000000" "0000000000000000"
                                         "FFFFFFFF" "050100320000000000" "00000003" "0041"))
                .entry(3, 0, QStringLiteral("after")).marker().bytes()
-        << 4 << 3 << QStringList{"0,1,ok", "2,0,"};
+        << 4 << 3 << QStringList{"0,1,ok", "2,0,"} << true;
 }
 
 void TestDocumentFile::shortAndOddFiles()
@@ -412,13 +421,22 @@ void TestDocumentFile::shortAndOddFiles()
     QFETCH(int, rows);
     QFETCH(int, columns);
     QFETCH(QStringList, cells);
+    QFETCH(bool, damaged);
     const QString file = path(QStringLiteral("short.plv"));
     QVERIFY(writeBytes(file, contents));
     Table table;
     fillOldDocument(table);
     ModalAnswerer answerer;
     QVERIFY(table.readFile(file));
-    QCOMPARE(answerer.dialogs, 0);
+    QCOMPARE(answerer.dialogs, damaged ? 1 : 0);
+    if (damaged) {
+        QCOMPARE(answerer.boxes.size(), 1);
+        QCOMPARE(answerer.boxes[0].title, QStringLiteral("Damaged File"));
+        QCOMPARE(answerer.boxes[0].text,
+                 QStringLiteral("The file %1 is damaged: only part of it could be read.\nCells read: %2.")
+                     .arg(file).arg(cells.size()));
+        QVERIFY(answerer.boxes[0].labelIsPlain);
+    }
     QCOMPARE(table.rowCount(), rows);
     QCOMPARE(table.columnCount(), columns);
     QCOMPARE(table.undoStack()->count(), 0);
@@ -440,7 +458,10 @@ void TestDocumentFile::corruptStringLength()
     const QString file = path(QStringLiteral("corrupt.plv"));
     QVERIFY(writeBytes(file, DocumentBytes(4, 3).raw(QByteArray::fromHex("00010001")).raw(record).bytes()));
     Table table;
+    ModalAnswerer answerer;
     QVERIFY(table.readFile(file));
+    QCOMPARE(answerer.boxes.size(), 1);
+    QCOMPARE(answerer.boxes[0].title, QStringLiteral("Damaged File"));
     QCOMPARE(itemCount(table), 1);
     QVERIFY(table.item(1, 1));
     QCOMPARE(table.cellText(1, 1, Qt::EditRole), QString());

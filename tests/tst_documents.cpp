@@ -20,38 +20,6 @@ using namespace TestSupport;
 
 namespace {
 
-// What a file dialog was opened with.
-struct SeenFileDialog
-{
-    QString title;
-    QStringList filters;
-    QString directory;
-    QFileDialog::AcceptMode mode;
-};
-
-// Types name into Qt's own file dialog and accepts it (an empty name rejects it).
-ModalAnswerer::Answer fileDialogAnswer(const QString &name, QList<SeenFileDialog> *seen = nullptr)
-{
-    return [name, seen](QWidget *widget) {
-        QFileDialog *dialog = qobject_cast<QFileDialog *>(widget);
-        if (!dialog) {
-            ModalAnswerer::clickButton(widget, QMessageBox::Cancel);
-            QFAIL("expected a file dialog");
-        }
-        if (seen)
-            seen->append({dialog->windowTitle(), dialog->nameFilters(), dialog->directory().absolutePath(),
-                          dialog->acceptMode()});
-        if (name.isEmpty()) {
-            dialog->reject();
-            return;
-        }
-        QLineEdit *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        QVERIFY(edit);
-        edit->setText(name);
-        static_cast<QDialog *>(dialog)->accept();
-    };
-}
-
 // Sets the size dialog's spin boxes and presses OK (rows 0: Cancel).
 ModalAnswerer::Answer newDialogAnswer(int rows, int columns)
 {
@@ -97,10 +65,14 @@ private slots:
     void newFileRefusesOversizedSheet();
 
     void openShowsNameOnly();
+    void nameWithPlaceholder_data();
+    void nameWithPlaceholder();
     void openAsksFirst_data();
     void openAsksFirst();
     void openFailureKeepsDocument();
     void openRefreshesWindowOnce();
+    void openDamagedDocument_data();
+    void openDamagedDocument();
 
     void saveAsNames_data();
     void saveAsNames();
@@ -108,9 +80,12 @@ private slots:
     void saveAsAsksBeforeReplacingAppendedName();
     void saveAsTypedExistingNameAsksOnce();
     void saveOfUntitledGoesThroughSaveAs();
-    void saveClearsMarkButKeepsActionEnabled();
+    void saveClearsMarkAndDisablesAction();
     void undoToSavedStateKeepsMark();
     void replaceQuestionShowsNameAsTyped();
+
+    void typedTextIsCommittedFirst_data();
+    void typedTextIsCommittedFirst();
 
     void statusBarTexts_data();
     void statusBarTexts();
@@ -174,12 +149,13 @@ void TestDocuments::newWindowTitle()
 }
 
 // One row per event of the modified flag; every row starts from start.plv with an unsaved edit,
-// or from a fresh untitled window ("fresh").
+// or from a fresh untitled window ("fresh"). Save is enabled exactly while the flag is set.
 void TestDocuments::modifiedFlag_data()
 {
     QTest::addColumn<QString>("event");
     QTest::addColumn<bool>("modified");
     QTest::addColumn<QString>("title");
+    QTest::newRow("fresh window") << "fresh none" << false << "Untitled";
     QTest::newRow("edit") << "edit" << true << "start.plv";
     QTest::newRow("data format of an existing cell") << "format" << true << "start.plv";
     QTest::newRow("undo") << "undo" << true << "start.plv";
@@ -213,7 +189,8 @@ void TestDocuments::modifiedFlag()
         makeModifiedDocument();
 
     ModalAnswerer answerer;
-    if (event == "edit") {
+    if (event == "none") {
+    } else if (event == "edit") {
         m_table->setCellText(5, 5, QStringLiteral("more"));
     } else if (event == "format") {
         QVERIFY(m_window->save());
@@ -263,6 +240,7 @@ void TestDocuments::modifiedFlag()
     }
 
     QCOMPARE(m_window->isWindowModified(), modified);
+    QCOMPARE(findAction(*m_window, QStringLiteral("&Save"))->isEnabled(), modified);
     QCOMPARE(m_window->windowTitle(), title + QStringLiteral("[*] - Pellicor"));
     QCOMPARE(shownTitle(), title + (modified ? QStringLiteral("* - Pellicor") : QStringLiteral(" - Pellicor")));
 }
@@ -397,32 +375,46 @@ void TestDocuments::newFileQuestionAndDialogCancel()
 
 void TestDocuments::newFileRefusesOversizedSheet_data()
 {
-    QTest::addColumn<int>("rows");
-    QTest::addColumn<int>("columns");
-    QTest::newRow("too many rows") << 32768 << 10;
-    QTest::newRow("too many columns") << 10 << 99999;
-    QTest::newRow("too many cells") << 5000 << 5000;
+    QTest::addColumn<bool>("corrected"); // a size that fits is entered after the warning
+    QTest::newRow("then cancelled") << false;
+    QTest::newRow("then corrected") << true;
 }
 
+// The dialog warns and stays open with the values; the document is left until a size fits.
 void TestDocuments::newFileRefusesOversizedSheet()
 {
-    QFETCH(int, rows);
-    QFETCH(int, columns);
+    QFETCH(bool, corrected);
     m_table->setCellText(0, 0, QStringLiteral("old"));
     m_table->undoStack()->push(new QUndoCommand(QStringLiteral("step")));
     ModalAnswerer answerer;
     answerer.thenButton(QMessageBox::No);
-    answerer.then(newDialogAnswer(rows, columns));
-    QVERIFY(!m_window->newFile());
+    bool keptOpen = false;
+    Table *table = m_table;
+    answerer.then([&keptOpen, corrected, table](QWidget *widget) {
+        NewFileDialog *dialog = qobject_cast<NewFileDialog *>(widget);
+        QVERIFY(dialog);
+        dialog->rowsSpinBox->setValue(5000);
+        dialog->columnsSpinBox->setValue(5000);
+        dialog->buttonBox->button(QDialogButtonBox::Ok)->click();
+        keptOpen = dialog->isVisible() && dialog->rowsSpinBox->value() == 5000
+            && dialog->columnsSpinBox->value() == 5000;
+        QCOMPARE(table->cellText(0, 0, Qt::EditRole), QStringLiteral("old"));
+        if (corrected) {
+            dialog->columnsSpinBox->setValue(3000);
+            dialog->buttonBox->button(QDialogButtonBox::Ok)->click();
+        } else {
+            dialog->buttonBox->button(QDialogButtonBox::Cancel)->click();
+        }
+    });
+    QCOMPARE(m_window->newFile(), corrected);
+    QVERIFY(keptOpen);
     QCOMPARE(answerer.boxes.size(), 2);
     QCOMPARE(answerer.boxes[1].title, QStringLiteral("New"));
-    QCOMPARE(answerer.boxes[1].text,
-             QStringLiteral("A sheet of %1 rows and %2 columns is too large. A sheet holds at most 32767 rows, "
-                            "32767 columns and 16777216 cells.").arg(rows).arg(columns));
-    QCOMPARE(m_table->rowCount(), 100);
-    QCOMPARE(m_table->columnCount(), 26);
-    QCOMPARE(m_table->cellText(0, 0, Qt::EditRole), QStringLiteral("old"));
-    QCOMPARE(m_table->undoStack()->count(), 1);
+    QVERIFY(answerer.boxes[1].text.startsWith(QStringLiteral("A sheet of 5000 rows and 5000 columns is too large.")));
+    QCOMPARE(m_table->rowCount(), corrected ? 5000 : 100);
+    QCOMPARE(m_table->columnCount(), corrected ? 3000 : 26);
+    QCOMPARE(m_table->cellText(0, 0, Qt::EditRole), corrected ? QString() : QStringLiteral("old"));
+    QCOMPARE(m_table->undoStack()->count(), corrected ? 0 : 1);
     QVERIFY(m_window->isWindowModified());
 }
 
@@ -453,6 +445,30 @@ void TestDocuments::openShowsNameOnly()
     QVERIFY(back.readFile(file));
     QCOMPARE(back.cellText(0, 0, Qt::EditRole), QStringLiteral("added"));
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("report.plv"))));
+}
+
+void TestDocuments::nameWithPlaceholder_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("inside") << "x[*]y.plv";
+    QTest::newRow("at the start") << "[*]x.plv";
+    QTest::newRow("twice in a row") << "a[*][*].plv";
+    QTest::newRow("at the end") << "plain[*]";
+    QTest::newRow("half of one") << "x[*.plv";
+}
+
+// The toolkit's placeholder in a file name is shown as it is written, and the mark still follows.
+void TestDocuments::nameWithPlaceholder()
+{
+    QFETCH(QString, name);
+    const QString file = path(name);
+    QVERIFY(writeDocument(file, 3, 3));
+    QVERIFY(m_window->open(file));
+    QCOMPARE(shownTitle(), name + QStringLiteral(" - Pellicor"));
+    m_table->setCellText(0, 0, QStringLiteral("edit"));
+    QCOMPARE(shownTitle(), name + QStringLiteral("* - Pellicor"));
+    QVERIFY(m_window->save());
+    QCOMPARE(shownTitle(), name + QStringLiteral(" - Pellicor"));
 }
 
 // A modified document is offered for saving before Open replaces it.
@@ -541,11 +557,73 @@ void TestDocuments::openRefreshesWindowOnce()
     QVERIFY(m_window->open(path(QStringLiteral("many.plv"))));
     QCOMPARE(answerer.dialogs, 0);
     QCOMPARE(modified.count(), 1);
-    // Refreshed by the one change: the status bar, and the save action enabled with it.
+    // Refreshed by the one change; Save follows the flag that Open cleared.
     QCOMPARE(status->text(), QStringLiteral("Sum = 0"));
     QVERIFY(!m_window->isWindowModified());
-    QVERIFY(save->isEnabled());
+    QVERIFY(!save->isEnabled());
     QCOMPARE(m_table->cellText(299, 4, Qt::EditRole), QStringLiteral("299"));
+}
+
+void TestDocuments::openDamagedDocument_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<int>("cells");  // cells kept in the sheet; -1: some, fewer than all 60
+    QTest::addColumn<bool>("warned");
+    QTest::newRow("complete") << "none" << 60 << false;
+    QTest::newRow("cut short by one byte") << "one byte" << 60 << true;
+    QTest::newRow("cut to 800 bytes") << "800" << -1 << true;
+    QTest::newRow("corrupt text length") << "corrupt" << 31 << true;
+}
+
+// Opening keeps what could be read and says once that the file is damaged.
+void TestDocuments::openDamagedDocument()
+{
+    QFETCH(QString, damage);
+    QFETCH(int, cells);
+    QFETCH(bool, warned);
+    QStringList entries;
+    for (int i = 0; i < 60; ++i)
+        entries << QStringLiteral("A%1|cell %2").arg(i + 1).arg(i);
+    const QString file = path(QStringLiteral("damaged.plv"));
+    QVERIFY(writeDocument(file, 100, 26, entries));
+    QByteArray bytes = readBytes(file);
+    QVERIFY(bytes.size() > 2000);
+    if (damage == "one byte") {
+        bytes.chop(1);
+    } else if (damage == "800") {
+        bytes.truncate(800);
+    } else if (damage == "corrupt") {
+        // The length before the text "cell 30" (14 bytes of UTF-16) made odd.
+        const QByteArray text = QByteArray("\0c\0e\0l\0l\0 \0" "3\0" "0", 14);
+        const int at = int(bytes.indexOf(text));
+        QVERIFY(at > 4);
+        QCOMPARE(bytes.mid(at - 4, 4), QByteArray::fromHex("0000000E"));
+        bytes[at - 1] = 0x0D;
+    }
+    QVERIFY(writeBytes(file, bytes));
+
+    ModalAnswerer answerer;
+    answerer.then(fileDialogAnswer(file));
+    findAction(*m_window, QStringLiteral("&Open"))->trigger();
+
+    const int kept = itemCount(*m_table);
+    if (cells >= 0)
+        QCOMPARE(kept, cells);
+    else
+        QVERIFY(kept > 0 && kept < 60);
+    QCOMPARE(answerer.dialogs, warned ? 2 : 1);
+    QCOMPARE(answerer.boxes.size(), warned ? 1 : 0);
+    if (warned) {
+        QCOMPARE(answerer.boxes[0].title, QStringLiteral("Damaged File"));
+        QCOMPARE(answerer.boxes[0].text,
+                 QStringLiteral("The file %1 is damaged: only part of it could be read.\nCells read: %2.")
+                     .arg(file).arg(kept));
+    }
+    // The cells read before the damage are whole.
+    for (int i = 0; i < kept - 1; ++i)
+        QCOMPARE(m_table->cellText(i, 0, Qt::EditRole), QStringLiteral("cell %1").arg(i));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("damaged.plv[*] - Pellicor"));
+    QVERIFY(!m_window->isWindowModified());
 }
 
 void TestDocuments::saveAsNames_data()
@@ -639,7 +717,7 @@ void TestDocuments::saveOfUntitledGoesThroughSaveAs()
     QVERIFY(QDir(m_dir->path()).entryList(QDir::Files).isEmpty());
 }
 
-void TestDocuments::saveClearsMarkButKeepsActionEnabled()
+void TestDocuments::saveClearsMarkAndDisablesAction()
 {
     makeModifiedDocument();
     QAction *save = findAction(*m_window, QStringLiteral("&Save"));
@@ -647,9 +725,11 @@ void TestDocuments::saveClearsMarkButKeepsActionEnabled()
     save->trigger();
     QVERIFY(!m_window->isWindowModified());
     QCOMPARE(shownTitle(), QStringLiteral("start.plv - Pellicor"));
-    QVERIFY(save->isEnabled());
+    QVERIFY(!save->isEnabled());
     m_table->setCurrentCell(4, 4);
     QVERIFY(!save->isEnabled());
+    m_table->setCellText(4, 4, QStringLiteral("again"));
+    QVERIFY(save->isEnabled());
 }
 
 void TestDocuments::undoToSavedStateKeepsMark()
@@ -684,6 +764,70 @@ void TestDocuments::replaceQuestionShowsNameAsTyped()
     QCOMPARE(answerer.boxes[0].text, QStringLiteral("<b>x<br>y.plv already exists.\nDo you want to replace it?"));
     QCOMPARE(answerer.boxes[0].format, Qt::PlainText);
     QVERIFY(answerer.boxes[0].labelIsPlain);
+}
+
+void TestDocuments::typedTextIsCommittedFirst_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("answer"); // to the save question; "" when none is expected
+    QTest::newRow("Ctrl+S") << "Ctrl+S" << "";
+    QTest::newRow("Save As") << "Save As" << "";
+    QTest::newRow("New, question cancelled") << "Ctrl+N" << "Cancel";
+    QTest::newRow("Open, question cancelled") << "Ctrl+O" << "Cancel";
+    QTest::newRow("close button, question cancelled") << "close" << "Cancel";
+    QTest::newRow("close button, saved") << "close" << "Yes";
+    QTest::newRow("Exit, question cancelled") << "Ctrl+Q" << "Cancel";
+}
+
+// Text typed into a cell and not yet committed is in the document before the step acts:
+// saved, asked about and kept as one Modify Cell step.
+void TestDocuments::typedTextIsCommittedFirst()
+{
+    QFETCH(QString, step);
+    QFETCH(QString, answer);
+    const QString doc = path(QStringLiteral("doc.plv"));
+    QVERIFY(writeDocument(doc, 5, 5, {"A1|old"}));
+    QVERIFY(m_window->open(doc));
+    QVERIFY(!m_window->isWindowModified());
+    // Save acts only on a modified document; the other steps ask because of the typed text alone.
+    if (step == "Ctrl+S")
+        m_table->setCellText(4, 4, QStringLiteral("edited"));
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    m_table->setFocus();
+    m_table->setCurrentCell(1, 1);
+    typeIntoCurrentCell(m_table, QStringLiteral("typed"));
+    QWidget *editor = QApplication::focusWidget();
+
+    ModalAnswerer answerer;
+    if (!answer.isEmpty())
+        answerer.thenButton(answer == "Yes" ? QMessageBox::Yes : QMessageBox::Cancel);
+    if (step == "Save As") {
+        answerer.then(fileDialogAnswer(QStringLiteral("copy")));
+        findAction(*m_window, QStringLiteral("Save &As"))->trigger();
+    } else if (step == "close") {
+        m_window->close();
+    } else {
+        QTest::keySequence(editor, QKeySequence(step));
+    }
+
+    const int questions = std::count_if(answerer.boxes.cbegin(), answerer.boxes.cend(),
+                                        [](const SeenBox &box) { return box.text == Question; });
+    QCOMPARE(questions, answer.isEmpty() ? 0 : 1);
+    QCOMPARE(m_table->cellText(1, 1, Qt::EditRole), QStringLiteral("typed"));
+    QCOMPARE(m_table->undoStack()->count(), 1);
+    QCOMPARE(m_table->undoStack()->undoText(), QStringLiteral("Modify Cell"));
+    QVERIFY(!m_table->indexWidget(m_table->model()->index(1, 1)));
+    const bool saved = answer.isEmpty() || answer == "Yes";
+    QCOMPARE(m_window->isWindowModified(), !saved);
+    QCOMPARE(m_window->isVisible(), answer != "Yes");
+    if (saved) {
+        Table back;
+        QVERIFY(back.readFile(step == "Save As" ? path(QStringLiteral("copy.plv")) : doc));
+        QCOMPARE(back.cellText(1, 1, Qt::EditRole), QStringLiteral("typed"));
+        QCOMPARE(back.cellText(0, 0, Qt::EditRole), QStringLiteral("old"));
+        QCOMPARE(back.cellText(4, 4, Qt::EditRole), step == "Ctrl+S" ? QStringLiteral("edited") : QString());
+    }
 }
 
 void TestDocuments::statusBarTexts_data()

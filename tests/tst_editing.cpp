@@ -33,6 +33,8 @@ private slots:
     void formulaTextIsStoredAsTyped();
     void undoAndRedoThroughActions();
     void undoAndRedoThroughShortcuts();
+    void undoAndRedoCommitOpenEditor_data();
+    void undoAndRedoCommitOpenEditor();
     void twoEditsAreTwoSteps();
     void newEditDiscardsUndoneStep();
     void commitEditorCommitsTypedText();
@@ -177,6 +179,68 @@ void TestEditing::undoAndRedoThroughShortcuts()
     QTest::keyClick(m_table, Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(m_table->cellText(3, 2, Qt::EditRole), QStringLiteral("x1"));
     QCOMPARE(m_table->undoStack()->count(), 1);
+}
+
+void TestEditing::undoAndRedoCommitOpenEditor_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<bool>("toolbar"); // clicked on the toolbar, else chosen in the Edit menu
+    QTest::newRow("Undo from the menu") << "Undo" << false;
+    QTest::newRow("Undo on the toolbar") << "Undo" << true;
+    QTest::newRow("Redo from the menu") << "Redo" << false;
+    QTest::newRow("Redo on the toolbar") << "Redo" << true;
+}
+
+// The typed text becomes its own step first, as Return would make it; nothing is pushed
+// while the stack is inside a command.
+void TestEditing::undoAndRedoCommitOpenEditor()
+{
+    QFETCH(QString, step);
+    QFETCH(bool, toolbar);
+    const QString modifyCell = QStringLiteral("Modify Cell");
+    startEdit(0, 0, QStringLiteral("1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE(m_table->cellText(0, 0, Qt::EditRole), QStringLiteral("1"));
+    if (step == "Redo") {
+        findAction(*m_window, QUndoStack::tr("Undo %1").arg(modifyCell))->trigger();
+        QCOMPARE(m_table->cellText(0, 0, Qt::EditRole), QString());
+    }
+
+    startEdit(1, 1, QStringLiteral("2"));
+    const QModelIndex b2 = m_table->model()->index(1, 1);
+    QVERIFY(m_table->indexWidget(b2));
+    QAction *action = findAction(*m_window, QUndoStack::tr("%1 %2").arg(step, modifyCell));
+    QVERIFY(action);
+    QVERIFY(action->isEnabled());
+    if (toolbar) {
+        QWidget *button = toolBar(*m_window, QStringLiteral("Main Toolbar"))->widgetForAction(action);
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+    } else {
+        action->trigger();
+    }
+
+    QVERIFY(!m_table->indexWidget(b2));
+    QUndoStack *stack = m_table->undoStack();
+    if (step == "Undo") {
+        // B2's step was made and undone; A1's stays.
+        QCOMPARE(m_table->cellText(0, 0, Qt::EditRole), QStringLiteral("1"));
+        QCOMPARE(m_table->cellText(1, 1, Qt::EditRole), QString());
+        QCOMPARE(stack->count(), 2);
+        QCOMPARE(stack->index(), 1);
+        stack->redo();
+        QCOMPARE(m_table->cellText(1, 1, Qt::EditRole), QStringLiteral("2"));
+    } else {
+        // B2's step took the place of the undone one: nothing is left to redo.
+        QCOMPARE(m_table->cellText(0, 0, Qt::EditRole), QString());
+        QCOMPARE(m_table->cellText(1, 1, Qt::EditRole), QStringLiteral("2"));
+        QCOMPARE(stack->count(), 1);
+        QVERIFY(!stack->canRedo());
+        QVERIFY(!action->isEnabled());
+        stack->undo();
+        QCOMPARE(m_table->cellText(1, 1, Qt::EditRole), QString());
+    }
+    QCOMPARE(stack->undoText(), step == "Undo" ? modifyCell : QString());
 }
 
 void TestEditing::twoEditsAreTwoSteps()

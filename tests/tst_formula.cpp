@@ -187,6 +187,10 @@ void TestFormula::evaluation_data()
     row("minus inf", {"A1|=LOG(0)"}, "A1", "-inf");
     row("overflow", {"A1|=POW(10,400)"}, "A1", "inf");
     row("inf minus inf", {"A1|=POW(10,400)-POW(10,400)"}, "A1", "nan");
+    row("leading zeros", {"A1|=007*2"}, "A1", "14");
+    row("fifteen digits", {"A1|=999999999999999-999999999999998"}, "A1", "1");
+    row("sixteen digits round", {"A1|=9007199254740993-9007199254740992"}, "A1", "0");
+    row("non-ASCII digit", {QString::fromUtf8("A1|=\xd9\xa3+1")}, "A1", "1");
 
     // References.
     row("lower-case references", {"A1|1", "A2|2", "A3|=sum(a1:a2)"}, "A3", "3");

@@ -345,7 +345,7 @@ void TestMainWindow::alignActionsFollowSelection()
 void TestMainWindow::saveActionFollowsModifiedFlag()
 {
     QAction *save = findAction(*m_window, QStringLiteral("&Save"));
-    QVERIFY(save->isEnabled()); // until the first refresh
+    QVERIFY(!save->isEnabled()); // a new window holds no changes
     m_table->setCurrentCell(1, 1);
     QVERIFY(!save->isEnabled());
 

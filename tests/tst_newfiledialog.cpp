@@ -1,4 +1,7 @@
 #include "dialogs/newfiledialog.h"
+#include "modalanswerer.h"
+#include "sheet/table.h"
+#include "testsupport.h"
 
 #include <QPushButton>
 #include <QtTest>
@@ -11,14 +14,11 @@ T *child(const QDialog &dialog, const char *name)
     return dialog.findChild<T *>(QLatin1String(name));
 }
 
-void verifyLayout(QLayout *layout, int margins)
-{
-    QVERIFY(layout);
-    QCOMPARE(layout->spacing(), 6);
-    QCOMPARE(layout->contentsMargins(), QMargins(margins, margins, margins, margins));
-}
-
 } // namespace
+
+using TestSupport::addDialogAnswers;
+using TestSupport::execAnswered;
+using TestSupport::verifyLayout;
 
 class TestNewFileDialog : public QObject
 {
@@ -31,6 +31,8 @@ private slots:
     void ranges_data();
     void ranges();
     void fixedSize();
+    void sizeTooLargeKeepsDialogOpen_data();
+    void sizeTooLargeKeepsDialogOpen();
     void acceptAndReject_data();
     void acceptAndReject();
     void everyOpeningStartsAtTen();
@@ -100,23 +102,70 @@ void TestNewFileDialog::tabOrder()
 void TestNewFileDialog::ranges_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("rows") << "rowsSpinBox";
-    QTest::newRow("columns") << "columnsSpinBox";
+    QTest::addColumn<int>("maximum");
+    QTest::newRow("rows") << "rowsSpinBox" << Table::MaxRows;
+    QTest::newRow("columns") << "columnsSpinBox" << Table::MaxColumns;
 }
 
+// No higher than a sheet can hold.
 void TestNewFileDialog::ranges()
 {
     QFETCH(QString, name);
+    QFETCH(int, maximum);
     NewFileDialog dialog(nullptr);
     QSpinBox *box = dialog.findChild<QSpinBox *>(name);
     QVERIFY(box);
     QCOMPARE(box->minimum(), 1);
-    QCOMPARE(box->maximum(), 99999);
+    QCOMPARE(box->maximum(), maximum);
     QCOMPARE(box->value(), 10);
     box->setValue(0);
     QCOMPARE(box->value(), 1);
-    box->setValue(100000);
-    QCOMPARE(box->value(), 99999);
+    box->setValue(99999);
+    QCOMPARE(box->value(), maximum);
+}
+
+void TestNewFileDialog::sizeTooLargeKeepsDialogOpen_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("largest square") << 4096 << 4096 << true;
+    QTest::newRow("one row more") << 4097 << 4096 << false;
+    QTest::newRow("all rows") << 32767 << 512 << true;
+    QTest::newRow("all rows, one column more") << 32767 << 513 << false;
+    QTest::newRow("largest rows and columns") << 32767 << 32767 << false;
+}
+
+// A size the program cannot make is refused with a warning; the dialog keeps the values.
+void TestNewFileDialog::sizeTooLargeKeepsDialogOpen()
+{
+    QFETCH(int, rows);
+    QFETCH(int, columns);
+    QFETCH(bool, allowed);
+    NewFileDialog dialog(nullptr);
+    ModalAnswerer answerer;
+    bool openAfterOk = false;
+    answerer.then([&](QWidget *widget) {
+        QCOMPARE(widget, &dialog);
+        dialog.rowsSpinBox->setValue(rows);
+        dialog.columnsSpinBox->setValue(columns);
+        QTest::mouseClick(dialog.buttonBox->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        openAfterOk = dialog.isVisible();
+        if (openAfterOk) {
+            QCOMPARE(dialog.rowsSpinBox->value(), rows);
+            QCOMPARE(dialog.columnsSpinBox->value(), columns);
+            dialog.reject();
+        }
+    });
+    QCOMPARE(dialog.exec(), int(allowed ? QDialog::Accepted : QDialog::Rejected));
+    QCOMPARE(openAfterOk, !allowed);
+    QCOMPARE(answerer.boxes.size(), allowed ? 0 : 1);
+    if (!allowed) {
+        QCOMPARE(answerer.boxes[0].title, QStringLiteral("New"));
+        QCOMPARE(answerer.boxes[0].text,
+                 QStringLiteral("A sheet of %1 rows and %2 columns is too large. A sheet holds at most 32767 "
+                                "rows, 32767 columns and 16777216 cells.").arg(rows).arg(columns));
+    }
 }
 
 void TestNewFileDialog::fixedSize()
@@ -130,12 +179,7 @@ void TestNewFileDialog::fixedSize()
 
 void TestNewFileDialog::acceptAndReject_data()
 {
-    QTest::addColumn<QString>("answer");
-    QTest::addColumn<int>("result");
-    QTest::newRow("OK") << "ok" << int(QDialog::Accepted);
-    QTest::newRow("Return") << "return" << int(QDialog::Accepted);
-    QTest::newRow("Cancel") << "cancel" << int(QDialog::Rejected);
-    QTest::newRow("Escape") << "escape" << int(QDialog::Rejected);
+    addDialogAnswers();
 }
 
 void TestNewFileDialog::acceptAndReject()
@@ -143,19 +187,11 @@ void TestNewFileDialog::acceptAndReject()
     QFETCH(QString, answer);
     QFETCH(int, result);
     NewFileDialog dialog(nullptr);
-    QTimer::singleShot(0, &dialog, [&dialog, answer] {
-        QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        if (answer == "ok") {
-            dialog.rowsSpinBox->setValue(1);
-            dialog.columnsSpinBox->setValue(1);
-            QTest::mouseClick(dialog.buttonBox->button(QDialogButtonBox::Ok), Qt::LeftButton);
-        } else if (answer == "cancel") {
-            QTest::mouseClick(dialog.buttonBox->button(QDialogButtonBox::Cancel), Qt::LeftButton);
-        } else {
-            QTest::keyClick(QApplication::focusWidget(), answer == "return" ? Qt::Key_Return : Qt::Key_Escape);
-        }
+    const int got = execAnswered(dialog, dialog.buttonBox, answer, [&dialog] {
+        dialog.rowsSpinBox->setValue(1);
+        dialog.columnsSpinBox->setValue(1);
     });
-    QCOMPARE(dialog.exec(), result);
+    QCOMPARE(got, result);
     if (answer == "ok") {
         QCOMPARE(dialog.rowsSpinBox->value(), 1);
         QCOMPARE(dialog.columnsSpinBox->value(), 1);

@@ -15,6 +15,7 @@ MainWindow::MainWindow()
     connect(m_table, &Table::modified, this, &MainWindow::documentModified);
     connect(m_table, &Table::userChangedItemDataSignal, this, &MainWindow::userChangedItemDataSlot);
     connect(m_table, &QTableWidget::itemSelectionChanged, this, &MainWindow::updateActions);
+    connect(m_table, &Table::graphicContextMenuSignal, this, &MainWindow::graphicContextMenuSlot);
 
     m_table->setContextMenuPolicy(Qt::ActionsContextMenu);
     setCentralWidget(m_table);

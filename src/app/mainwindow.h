@@ -2,7 +2,11 @@
 
 #include <QMainWindow>
 
+class FindDialog;
+class FunctionListDialog;
 class QAction;
+class QBrush;
+class QColor;
 class QCloseEvent;
 class QLabel;
 class QLineEdit;
@@ -30,8 +34,40 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // Keeps Save enabled exactly while the document is modified.
+    void changeEvent(QEvent *event) override;
 
 private slots:
+    // Edits of cells, rows and columns (mainwindow_edit.cpp).
+    void copy();
+    void cut();
+    void paste();
+    void deleteContents();
+    void deleteEntireRows();
+    void deleteEntireColumns();
+    void insertRows();
+    void insertColumns();
+    // Cell formats (mainwindow_format.cpp).
+    void textLineFormat();
+    void dateFormat();
+    void timeFormat();
+    void integerFormat();
+    void decimalFormat();
+    void font();
+    void align(bool checked);
+    void background();
+    void foreground();
+    // Find (mainwindow_find.cpp).
+    void find();
+    void findNext();
+    void findPrevious();
+    // Help (mainwindow_help.cpp).
+    void aboutPellicor();
+    void functionList();
+
+    // Pictures (mainwindow_picture.cpp).
+    void insertImage();
+    void graphicContextMenuSlot(QPoint globalPosition);
     void userChangedItemDataSlot(int row, int column, QString &oldText, QString &newText);
     void documentModified();
     void updateStatusBar();
@@ -50,12 +86,18 @@ private:
     void setCurrentFile(const QString &fileName);
     bool saveFile(const QString &fileName);
     bool askToSaveChanges();
+    void insertRowsOrColumns(int type);
+    void changeDataFormat(int editorType);
+    QColor chooseColor(QBrush (Table::*brushAt)(int, int) const);
 
     Table *m_table;
+    // Made on first use, then kept: they show what they showed when last closed.
+    FindDialog *m_findDialog = nullptr;
     QString m_currentFile;
     QLineEdit *m_formulaLineEdit;
     QLineEdit *m_currentCellLineEdit;
     QLabel *m_statusLabel;
+    FunctionListDialog *m_functionListDialog = nullptr;
 
     QAction *m_newAction;
     QAction *m_openAction;

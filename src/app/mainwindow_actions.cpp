@@ -24,6 +24,18 @@ QAction *newAction(const QString &text, QObject *parent, const QString &shortcut
     return action;
 }
 
+// The stack's own undo or redo action, made to commit an open cell editor before the step:
+// the commit pushes a command, which must never happen while the stack is inside one.
+void commitEditorFirst(QAction *action, Table *table, void (QUndoStack::*step)())
+{
+    QUndoStack *stack = table->undoStack();
+    QObject::disconnect(action, &QAction::triggered, stack, step);
+    QObject::connect(action, &QAction::triggered, stack, [table, stack, step] {
+        table->commitEditor();
+        (stack->*step)();
+    });
+}
+
 } // namespace
 
 void MainWindow::createActions()
@@ -32,9 +44,11 @@ void MainWindow::createActions()
     m_undoAction = undoStack->createUndoAction(this, QString());
     m_undoAction->setShortcut(QKeySequence(tr("Ctrl+Z")));
     m_undoAction->setIcon(QIcon(QStringLiteral(":/images/undo.png")));
+    commitEditorFirst(m_undoAction, m_table, &QUndoStack::undo);
     m_redoAction = undoStack->createRedoAction(this, QString());
     m_redoAction->setShortcut(QKeySequence(tr("Ctrl+Y")));
     m_redoAction->setIcon(QIcon(QStringLiteral(":/images/redo.png")));
+    commitEditorFirst(m_redoAction, m_table, &QUndoStack::redo);
 
     m_newAction = newAction(tr("&New"), this, tr("Ctrl+N"), QStringLiteral(":/images/new.png"));
     connect(m_newAction, &QAction::triggered, this, &MainWindow::newFile);
@@ -49,14 +63,23 @@ void MainWindow::createActions()
     connect(m_exitAction, &QAction::triggered, this, &QWidget::close);
 
     m_copyAction = newAction(tr("&Copy"), this, tr("Ctrl+C"), QStringLiteral(":/images/copy.png"));
+    connect(m_copyAction, &QAction::triggered, this, &MainWindow::copy);
     m_cutAction = newAction(tr("C&ut"), this, tr("Ctrl+X"), QStringLiteral(":/images/cut.png"));
+    connect(m_cutAction, &QAction::triggered, this, &MainWindow::cut);
     m_pasteAction = newAction(tr("&Paste"), this, tr("Ctrl+V"), QStringLiteral(":/images/paste.png"));
+    connect(m_pasteAction, &QAction::triggered, this, &MainWindow::paste);
     m_findAction = newAction(tr("&Find..."), this, tr("Ctrl+F"), QStringLiteral(":/images/find.png"));
+    connect(m_findAction, &QAction::triggered, this, &MainWindow::find);
     m_findNextAction = newAction(tr("Find &Next"), this, tr("F3"));
+    connect(m_findNextAction, &QAction::triggered, this, &MainWindow::findNext);
     m_findPreviousAction = newAction(tr("Find &Previous"), this, tr("Shift+F3"));
+    connect(m_findPreviousAction, &QAction::triggered, this, &MainWindow::findPrevious);
     m_deleteAction = newAction(tr("&Delete"), this, tr("Del"));
+    connect(m_deleteAction, &QAction::triggered, this, &MainWindow::deleteContents);
     m_deleteEntireRowsAction = newAction(tr("Delete Entire &Row(s)"), this, tr("Ctrl+Del"));
+    connect(m_deleteEntireRowsAction, &QAction::triggered, this, &MainWindow::deleteEntireRows);
     m_deleteEntireColumnsAction = newAction(tr("Delete Entire C&olumn(s)"), this, tr("Ctrl+Shift+Del"));
+    connect(m_deleteEntireColumnsAction, &QAction::triggered, this, &MainWindow::deleteEntireColumns);
 
     m_selectCurrentRowAction = newAction(tr("Select Current Ro&w"), this);
     connect(m_selectCurrentRowAction, &QAction::triggered, m_table, &Table::selectCurrentRow);
@@ -66,22 +89,34 @@ void MainWindow::createActions()
     connect(m_selectAllAction, &QAction::triggered, m_table, &Table::selectAll);
 
     m_insertRowsAction = newAction(tr("Insert &Rows"), this, tr("Ctrl+Shift+R"));
+    connect(m_insertRowsAction, &QAction::triggered, this, &MainWindow::insertRows);
     m_insertColumnsAction = newAction(tr("Insert &Columns"), this, tr("Ctrl+Shift+C"));
+    connect(m_insertColumnsAction, &QAction::triggered, this, &MainWindow::insertColumns);
     m_insertImageAction = newAction(tr("Insert &Image..."), this, tr("Ctrl+I"));
+    connect(m_insertImageAction, &QAction::triggered, this, &MainWindow::insertImage);
 
     m_textLineFormatAction = newAction(tr("&Text Line (default)"), this);
+    connect(m_textLineFormatAction, &QAction::triggered, this, &MainWindow::textLineFormat);
     m_dateFormatAction = newAction(tr("&Date"), this);
+    connect(m_dateFormatAction, &QAction::triggered, this, &MainWindow::dateFormat);
     m_timeFormatAction = newAction(tr("T&ime"), this);
+    connect(m_timeFormatAction, &QAction::triggered, this, &MainWindow::timeFormat);
     m_integerFormatAction = newAction(tr("I&nteger"), this);
+    connect(m_integerFormatAction, &QAction::triggered, this, &MainWindow::integerFormat);
     m_decimalFormatAction = newAction(tr("D&ecimal"), this);
+    connect(m_decimalFormatAction, &QAction::triggered, this, &MainWindow::decimalFormat);
     m_fontAction = newAction(tr("&Font.."), this, QString(), QStringLiteral(":/images/font.png"));
+    connect(m_fontAction, &QAction::triggered, this, &MainWindow::font);
 
     m_alignLeftAction = newAction(tr("Align &Left"), this, QString(), QStringLiteral(":/images/alignLeft.png"));
     m_alignLeftAction->setCheckable(true);
+    connect(m_alignLeftAction, &QAction::toggled, this, &MainWindow::align);
     m_alignCenterAction = newAction(tr("Align &Center"), this, QString(), QStringLiteral(":/images/alignCenter.png"));
     m_alignCenterAction->setCheckable(true);
+    connect(m_alignCenterAction, &QAction::toggled, this, &MainWindow::align);
     m_alignRightAction = newAction(tr("Align &Right"), this, QString(), QStringLiteral(":/images/alignRight.png"));
     m_alignRightAction->setCheckable(true);
+    connect(m_alignRightAction, &QAction::toggled, this, &MainWindow::align);
     QActionGroup *alignGroup = new QActionGroup(this);
     alignGroup->setExclusive(true);
     alignGroup->addAction(m_alignLeftAction);
@@ -89,7 +124,9 @@ void MainWindow::createActions()
     alignGroup->addAction(m_alignRightAction);
 
     m_backgroundAction = newAction(tr("&Background Color"), this, QString(), QStringLiteral(":/images/background.png"));
+    connect(m_backgroundAction, &QAction::triggered, this, &MainWindow::background);
     m_foregroundAction = newAction(tr("&Text Color"), this, QString(), QStringLiteral(":/images/foreground.png"));
+    connect(m_foregroundAction, &QAction::triggered, this, &MainWindow::foreground);
     m_sortAction = newAction(tr("&Sort"), this);
 
     m_showGridAction = newAction(tr("&Show Grid"), this, tr("Ctrl+G"));
@@ -98,9 +135,11 @@ void MainWindow::createActions()
     connect(m_showGridAction, &QAction::toggled, m_table, &QTableView::setShowGrid);
 
     m_aboutAction = newAction(tr("&About Pellicor"), this, QString(), QStringLiteral(":/images/applicationIcon.png"));
+    connect(m_aboutAction, &QAction::triggered, this, &MainWindow::aboutPellicor);
     m_aboutQtAction = newAction(tr("About &Qt"), this);
     connect(m_aboutQtAction, &QAction::triggered, qApp, &QApplication::aboutQt);
     m_functionListAction = newAction(tr("&Function List"), this, tr("F1"));
+    connect(m_functionListAction, &QAction::triggered, this, &MainWindow::functionList);
 }
 
 void MainWindow::createMenus()

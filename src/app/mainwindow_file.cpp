@@ -9,24 +9,21 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+// Every step here first commits text typed into a cell editor, so that it is part of the
+// document that is saved, asked about or replaced.
+
 bool MainWindow::newFile()
 {
+    m_table->commitEditor();
     if (!askToSaveChanges())
         return false;
 
     NewFileDialog dialog(this);
     if (dialog.exec() != QDialog::Accepted)
         return false;
+    // The dialog accepts only a size the sheet can hold.
     const int rows = dialog.rowsSpinBox->value();
     const int columns = dialog.columnsSpinBox->value();
-    if (!Table::isSizeAllowed(rows, columns)) {
-        plainWarning(this, tr("New"),
-                     tr("A sheet of %1 rows and %2 columns is too large. A sheet holds at most %3 rows, "
-                        "%4 columns and %5 cells.")
-                         .arg(rows).arg(columns).arg(Table::MaxRows).arg(Table::MaxColumns).arg(Table::MaxPositions));
-        return false;
-    }
-
     m_table->newSheet(rows, columns);
     setCurrentFile(QString());
     // A new sheet counts as unsaved from the start.
@@ -36,6 +33,7 @@ bool MainWindow::newFile()
 
 bool MainWindow::open(QString fileName)
 {
+    m_table->commitEditor();
     // Reading replaces the document, so its unsaved changes are offered for saving first.
     if (!askToSaveChanges())
         return false;
@@ -55,6 +53,7 @@ bool MainWindow::open(QString fileName)
 
 bool MainWindow::save()
 {
+    m_table->commitEditor();
     if (m_currentFile.isEmpty())
         return saveAs();
     return saveFile(m_currentFile);
@@ -62,6 +61,7 @@ bool MainWindow::save()
 
 bool MainWindow::saveAs()
 {
+    m_table->commitEditor();
     QString fileName = QFileDialog::getSaveFileName(this, tr("Save As"), QStringLiteral("."),
                                                     tr("Pellicor Documents (*.plv)"));
     if (fileName.isEmpty())
@@ -85,6 +85,7 @@ bool MainWindow::saveAs()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    m_table->commitEditor();
     if (askToSaveChanges())
         event->accept();
     else
@@ -93,7 +94,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::setCurrentFile(const QString &fileName)
 {
-    const QString shownName = fileName.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(fileName).fileName();
+    QString shownName = fileName.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(fileName).fileName();
+    // A doubled placeholder shows as itself, so a "[*]" of the name is not taken for the mark.
+    shownName.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
     setWindowTitle(shownName + QStringLiteral("[*] - Pellicor"));
     m_currentFile = fileName;
 }

@@ -5,6 +5,7 @@
 #include "sheet/table.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QLabel>
 
 void MainWindow::documentModified()
@@ -13,6 +14,14 @@ void MainWindow::documentModified()
     updateStatusBar();
     updateFormulaToolBar();
     updateActions();
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    // Sent by every change of the modified flag, wherever it is made.
+    if (event->type() == QEvent::ModifiedChange)
+        m_saveAction->setEnabled(isWindowModified());
+    QMainWindow::changeEvent(event);
 }
 
 void MainWindow::updateStatusBar()

@@ -12,4 +12,7 @@ class NewFileDialog : public QDialog, public Ui::NewFileDialog
 public:
     explicit NewFileDialog(QWidget *parent);
     ~NewFileDialog() override;
+
+    // QDialog's slot: refuses a size the program cannot make: warns and stays open with the values entered.
+    void accept() override;
 };

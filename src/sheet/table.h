@@ -1,8 +1,12 @@
 #pragma once
 
+#include "sheet/graphic.h"
+
+#include <QList>
 #include <QTableWidget>
 
 class Cell;
+class QMimeData;
 class QUndoStack;
 
 // The sheet: the grid widget and, at the same time, the document.
@@ -75,9 +79,59 @@ public:
         Table *m_table;
     };
 
+    // The clipboard formats (table_clipboard.cpp). A "Cell" payload is a block of cell records,
+    // also kept by the undo commands as the snapshot of a block; a "Graphic" payload is one
+    // picture's record. Copy and cut take the selected picture ahead of the selected block.
+    inline static const QString CellFormat = QStringLiteral("Cell");
+    inline static const QString GraphicFormat = QStringLiteral("Graphic");
+    void copy(QMimeData *data) const;
+    void cut(QMimeData *data);
+    QByteArray rangeToByteArray(const QTableWidgetSelectionRange &range) const;
+    QByteArray cellToByteArray(int row, int column) const;
+    QString rangeToText(const QTableWidgetSelectionRange &range, int role) const;
+    // Places data with its top-left corner at (row, column); false when nothing could be placed.
+    bool paste(const QMimeData *data, int row, int column);
+
+    // The rows and columns of the block a payload fills: the counts of a "Cell" payload (0 for
+    // counts a short payload lacks), or the lines and tab-separated fields of a text.
+    struct BlockSize
+    {
+        qint64 rows = 0;
+        qint64 columns = 0;
+    };
+    static BlockSize cellPayloadSize(const QByteArray &payload);
+    static BlockSize textBlockSize(const QString &text);
+    // Whether a block of that size with its top-left corner at (row, column) lies in the sheet.
+    bool blockFits(int row, int column, const BlockSize &size) const;
+    // Find (table_find.cpp): the next (previous) cell whose shown value, or with inValues false
+    // entered text, contains text becomes current; nothing changes without a match.
+    void findNext(const QString &text, Qt::CaseSensitivity caseSensitivity, bool inValues);
+    void findPrevious(const QString &text, Qt::CaseSensitivity caseSensitivity, bool inValues);
+
     // The document file (table_file.cpp); failures are shown to the user.
     bool writeFile(const QString &fileName);
     bool readFile(const QString &fileName);
+
+    // Pictures (table_graphics.cpp). Every picture ever adopted stays listed until a new
+    // sheet: removing one only hides it, so that undo can show it again.
+    void addGraphic(Graphic *graphic);
+    void removeGraphic(Graphic *graphic);
+    void hideGraphic(int index);
+    // A new picture of the kind the type code names (on the viewport, hidden, not listed),
+    // or null for a code that names no kind.
+    Graphic *newGraphic(int type);
+    Graphic *graphicAt(int index) const;
+    int graphicCount() const;
+    Graphic *selectedGraphic() const;
+    // One graphic record, at the default stream version (the "Graphic" clipboard payload).
+    QByteArray graphicToByteArray(Graphic *graphic) const;
+    // Reads one graphic record into a new picture that is not yet adopted (at the position
+    // the record holds in the sheet); null when the code names no kind (only the code is read)
+    // or the record is cut short.
+    Graphic *readGraphic(QDataStream &stream);
+    // How far the sheet is scrolled: a point of the sheet shows at its sheet position minus
+    // this offset in the viewport.
+    QPoint scrollOffset() const;
 
 public slots:
     void selectAll() override;
@@ -91,16 +145,32 @@ signals:
 
 private slots:
     void someThingChanged();
+    void graphicDraggedSlot(Graphic *graphic, QPoint oldPosition, QPoint newPosition);
+    void graphicResizedSlot(Graphic *graphic, QSize oldSize, QSize newSize,
+                            Graphic::BoundaryPosition fixedCorner);
+    void graphicSelectedSlot(Graphic *graphic);
 
 protected:
+    void mousePressEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
     void forgetValuesOnEveryChange();
     bool contains(int row, int column) const;
     Cell *cellAt(int row, int column) const;
+    void reseatCells(int row, int column);
+    bool findCell(const QString &text, Qt::CaseSensitivity caseSensitivity, bool inValues, bool forward,
+                  int &row, int &column) const;
+    // The document's pictures in its file (table_graphics.cpp): the records of the pictures on
+    // the sheet; reading stops at a record it cannot read and returns false then.
+    void writeGraphics(QDataStream &stream) const;
+    bool readGraphics(QDataStream &stream);
+    void deleteGraphics();
 
     QUndoStack *m_undoStack;
+    QList<Graphic *> m_graphics;
+    Graphic *m_selectedGraphic = nullptr;
     int m_batches = 0;
     bool m_changedInBatch = false;
 };

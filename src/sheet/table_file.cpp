@@ -53,8 +53,10 @@ bool Table::writeFile(const QString &fileName)
                         .arg(rowCount()).arg(columnCount()).arg(MaxRows).arg(MaxColumns));
     }
 
-    // The file is replaced only once it has been written completely.
+    // The file is replaced only once it has been written completely. Where the directory
+    // refuses the temporary file beside it, a file the user may write is written in place.
     QSaveFile file(fileName);
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         return fail(reasonOf(file, tr("The file cannot be opened for writing.")));
 
@@ -75,7 +77,7 @@ bool Table::writeFile(const QString &fileName)
         }
         out << EndOfCells;
 
-        // Pictures: the graphic record of every visible picture follows here, in list order.
+        writeGraphics(out);
 
         if (out.status() != QDataStream::Ok) {
             error = reasonOf(file, tr("The document could not be written completely."));
@@ -122,6 +124,9 @@ bool Table::readFile(const QString &fileName)
                         .arg(rows).arg(columns).arg(MaxRows).arg(MaxColumns).arg(MaxPositions));
     }
 
+    int cellsRead = 0;
+    bool endOfCellsRead = false;
+    bool picturesRead = false;
     {
         const WaitCursor wait(this);
         newSheet(rows, columns);
@@ -136,24 +141,41 @@ bool Table::readFile(const QString &fileName)
             while (!in.atEnd() && in.status() == QDataStream::Ok) {
                 qint16 row = 0;
                 in >> row;
-                if (row == EndOfCells)
+                if (row == EndOfCells) {
+                    endOfCellsRead = true;
                     break;
+                }
                 qint16 column = 0;
                 in >> column;
+                // A position cut short is no entry: it would replace a cell read before.
+                if (in.status() != QDataStream::Ok)
+                    break;
                 Cell *cell = new Cell;
                 records.read(*cell);
-                if (contains(row, column))
+                if (contains(row, column)) {
+                    cellsRead += item(row, column) == nullptr;
                     setItem(row, column, cell);
-                else
+                } else {
                     delete cell;
+                }
             }
 
-            // Pictures: after the marker, graphic records follow up to the end of the file,
-            // each read by the kind its type code names.
+            // A record of a kind this program does not know, or one cut short, ends the
+            // pictures; what was read before it stays.
+            if (endOfCellsRead)
+                picturesRead = readGraphics(in);
         }
         // The model told nobody of the cells placed.
         FormulaEngine::instance()->forgetCells();
         someThingChanged();
+    }
+
+    // Complete: the end marker and every picture were read, and the stream never ran past
+    // the end of the file (inside the header, an entry or a record) nor met corrupt data.
+    if (!endOfCellsRead || !picturesRead || in.status() != QDataStream::Ok) {
+        plainWarning(this, tr("Damaged File"),
+                     tr("The file %1 is damaged: only part of it could be read.\nCells read: %2.")
+                         .arg(fileName).arg(cellsRead));
     }
     return true;
 }
