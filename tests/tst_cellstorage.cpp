@@ -276,7 +276,7 @@ void TestCellStorage::sharedFormatIsCopiedOnChange()
     Table table;
     QVERIFY(table.readFile(path));
     const auto *first = static_cast<const Cell *>(table.item(1, 0));
-    QVERIFY(first->format() == static_cast<const Cell *>(table.item(1, 2))->format());
+    QVERIFY(first->formatting() == static_cast<const Cell *>(table.item(1, 2))->formatting());
 
     QSignalSpy modified(&table, &Table::modified);
     QFont bold = table.cellFont(1, 1);

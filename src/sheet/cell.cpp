@@ -7,13 +7,13 @@
 #include <algorithm>
 #include <new>
 
-const QBrush &CellFormat::defaultBackground()
+const QBrush &CellFormatting::defaultBackground()
 {
     static const QBrush brush(Qt::white, Qt::SolidPattern);
     return brush;
 }
 
-const QBrush &CellFormat::defaultForeground()
+const QBrush &CellFormatting::defaultForeground()
 {
     static const QBrush brush(Qt::black, Qt::SolidPattern);
     return brush;
@@ -52,7 +52,7 @@ void Cell::copyOwnFields(const Cell &other)
     m_bits = other.m_bits & ~(TextSet | TextInline | TextNull | LengthMask);
     if (other.m_bits & TextSet)
         setText(other.enteredText());
-    m_format = other.m_format;
+    m_formatting = other.m_formatting;
 }
 
 QTableWidgetItem *Cell::clone() const
@@ -93,7 +93,7 @@ QVariant Cell::data(int role) const
             return shownValue(nullptr, -1, -1);
         return shownValue(qobject_cast<Table *>(tableWidget()), row(), column());
     case Qt::UserRole:
-        return m_format ? m_format->editorType : int(TextLineEditor);
+        return m_formatting ? m_formatting->editorType : int(TextLineEditor);
     case Qt::EditRole:
     case Qt::FontRole:
     case Qt::TextAlignmentRole:
@@ -115,13 +115,13 @@ QVariant Cell::compactValue(int role) const
     case Qt::EditRole:
         return (m_bits & TextSet) ? QVariant(enteredText()) : QVariant();
     case Qt::FontRole:
-        return m_format && m_format->fontSet ? QVariant(m_format->font) : QVariant();
+        return m_formatting && m_formatting->fontSet ? QVariant(m_formatting->font) : QVariant();
     case Qt::TextAlignmentRole:
-        return m_format ? m_format->alignment : int(Qt::AlignLeft | Qt::AlignVCenter);
+        return m_formatting ? m_formatting->alignment : int(Qt::AlignLeft | Qt::AlignVCenter);
     case Qt::BackgroundRole:
-        return m_format ? m_format->background : CellFormat::defaultBackground();
+        return m_formatting ? m_formatting->background : CellFormatting::defaultBackground();
     case Qt::ForegroundRole:
-        return m_format ? m_format->foreground : CellFormat::defaultForeground();
+        return m_formatting ? m_formatting->foreground : CellFormatting::defaultForeground();
     default:
         return QVariant();
     }
@@ -150,8 +150,8 @@ void Cell::setData(int role, const QVariant &value)
     if (role == Qt::UserRole) {
         // Kept apart from the item data, so storing it notifies nobody.
         const int type = value.toInt();
-        if (type != (m_format ? m_format->editorType : int(TextLineEditor)))
-            ownFormat().editorType = type;
+        if (type != (m_formatting ? m_formatting->editorType : int(TextLineEditor)))
+            ownFormatting().editorType = type;
         return;
     }
     if (role == Qt::EditRole)
@@ -175,7 +175,7 @@ void Cell::setData(int role, const QVariant &value)
     // As the base storage does: a role that holds an equal value is left alone, and one
     // never set is set (and reported) whatever the value.
     const bool set = role == Qt::DisplayRole ? bool(m_bits & TextSet)
-        : role == Qt::FontRole              ? m_format && m_format->fontSet
+        : role == Qt::FontRole              ? m_formatting && m_formatting->fontSet
                                             : true;
     if (set && compactValue(role) == value)
         return;
@@ -206,17 +206,17 @@ void Cell::setCompact(int role, const QVariant &value)
         setText(value.toString());
         break;
     case Qt::FontRole:
-        ownFormat().font = value.value<QFont>();
-        m_format->fontSet = true;
+        ownFormatting().font = value.value<QFont>();
+        m_formatting->fontSet = true;
         break;
     case Qt::TextAlignmentRole:
-        ownFormat().alignment = value.toInt();
+        ownFormatting().alignment = value.toInt();
         break;
     case Qt::BackgroundRole:
-        ownFormat().background = value.value<QBrush>();
+        ownFormatting().background = value.value<QBrush>();
         break;
     case Qt::ForegroundRole:
-        ownFormat().foreground = value.value<QBrush>();
+        ownFormatting().foreground = value.value<QBrush>();
         break;
     default:
         break;
@@ -248,19 +248,19 @@ void Cell::clearText()
     m_bits &= ~(TextSet | TextInline | TextNull | LengthMask | FormulaBit);
 }
 
-CellFormat &Cell::ownFormat()
+CellFormatting &Cell::ownFormatting()
 {
-    if (!m_format)
-        m_format = CellFormatPointer(new CellFormat);
+    if (!m_formatting)
+        m_formatting = CellFormattingPointer(new CellFormatting);
     else
-        m_format.detach();
-    return *m_format;
+        m_formatting.detach();
+    return *m_formatting;
 }
 
-void Cell::shareFormat(const CellFormatPointer &format)
+void Cell::shareFormatting(const CellFormattingPointer &format)
 {
-    Q_ASSERT(hasPlainFormat() && !tableWidget());
-    m_format = format;
+    Q_ASSERT(hasPlainFormatting() && !tableWidget());
+    m_formatting = format;
 }
 
 // Tells the view of a change of role, as the base storage does.

@@ -22,7 +22,7 @@ enum EditorType {
 
 // The formatting and editor type of a cell. Cells with the same formatting may share one;
 // a cell that changes its own gets a copy first.
-struct CellFormat : QSharedData {
+struct CellFormatting : QSharedData {
     int alignment = Qt::AlignLeft | Qt::AlignVCenter;
     int editorType = TextLineEditor;
     QBrush background = defaultBackground();
@@ -34,7 +34,7 @@ struct CellFormat : QSharedData {
     static const QBrush &defaultForeground();
 };
 
-using CellFormatPointer = QExplicitlySharedDataPointer<CellFormat>;
+using CellFormattingPointer = QExplicitlySharedDataPointer<CellFormatting>;
 
 // One occupied position of the sheet: the entered text, the formatting and the editor type.
 // A new cell is left-aligned, black on white, with editor type 0; these defaults are answered
@@ -64,9 +64,9 @@ public:
 
     // The formatting and editor type, shared with every cell read from the same bytes
     // (cellrecord.cpp). Only for a cell that keeps all of them in their usual types.
-    bool hasPlainFormat() const { return !(m_bits & FormatInBase); }
-    const CellFormatPointer &format() const { return m_format; }
-    void shareFormat(const CellFormatPointer &format);
+    bool hasPlainFormatting() const { return !(m_bits & FormatInBase); }
+    const CellFormattingPointer &formatting() const { return m_formatting; }
+    void shareFormatting(const CellFormattingPointer &format);
 
     // What the formula engine keeps for a formula cell; forgotten when the text changes.
     FormulaState &formulaState() const { return m_formula ? *m_formula : newFormulaState(); }
@@ -97,7 +97,7 @@ private:
     void setText(const QString &text);
     void clearText();
     void copyOwnFields(const Cell &other);
-    CellFormat &ownFormat();
+    CellFormatting &ownFormatting();
     void notify(int role);
     FormulaState &newFormulaState() const;
 
@@ -106,6 +106,6 @@ private:
         QString m_string;
         char16_t m_inline[InlineLength];
     };
-    CellFormatPointer m_format;  // null: the defaults of a new cell
+    CellFormattingPointer m_formatting;  // null: the defaults of a new cell
     mutable std::unique_ptr<FormulaState> m_formula;
 };

@@ -142,7 +142,7 @@ void CellRecordReader::read(Cell &cell)
     const bool seekable = device && !device->isSequential();
 
     // The formatting of the record before, byte for byte: the same values, shared.
-    if (m_format && seekable && cell.hasPlainFormat() && !cell.tableWidget()
+    if (m_formatting && seekable && cell.hasPlainFormatting() && !cell.tableWidget()
         && m_stream.status() == QDataStream::Ok && m_version == m_stream.version()) {
         const qsizetype size = m_formatBytes.size();
         char ahead[MaxFormatBytes];
@@ -150,7 +150,7 @@ void CellRecordReader::read(Cell &cell)
             m_stream.skipRawData(int(size));
             QString text;
             m_stream >> text;
-            cell.shareFormat(m_format);
+            cell.shareFormatting(m_formatting);
             cell.setData(Qt::EditRole, text);
             return;
         }
@@ -192,10 +192,10 @@ void CellRecordReader::read(Cell &cell)
     cell.setData(Qt::EditRole, text);
 
     // Kept for the records after it, when they begin with the same bytes.
-    m_format.reset();
-    if (formatSize > 0 && formatSize <= ahead.size() && cell.hasPlainFormat()) {
+    m_formatting.reset();
+    if (formatSize > 0 && formatSize <= ahead.size() && cell.hasPlainFormatting()) {
         m_formatBytes = ahead.left(formatSize);
-        m_format = cell.format();
+        m_formatting = cell.formatting();
         m_version = m_stream.version();
     }
 }

@@ -32,6 +32,6 @@ private:
 
     QDataStream &m_stream;
     QByteArray m_formatBytes;
-    CellFormatPointer m_format;
+    CellFormattingPointer m_formatting;
     int m_version = 0;
 };
