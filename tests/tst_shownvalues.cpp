@@ -1,13 +1,23 @@
 // The values of formula cells are kept until the sheet changes: after every kind of change the
 // sheet shows fresh values, also to whoever listens to the change itself.
 #include "app/mainwindow.h"
+#include "commands/changecellsfont.h"
+#include "commands/cutcommand.h"
 #include "commands/datachanged.h"
+#include "commands/deletecontents.h"
+#include "commands/deleteentirecolumns.h"
+#include "commands/deleteentirerows.h"
+#include "commands/insertcolumnscommand.h"
+#include "commands/insertrowscommand.h"
+#include "commands/pastecommand.h"
 #include "formula/evaluationscope.h"
 #include "sheet/cell.h"
 #include "sheet/table.h"
 #include "testsupport.h"
 
+#include <QClipboard>
 #include <QLabel>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -48,6 +58,8 @@ private slots:
     void keptUntilTheSheetChanges();
     void afterChange_data();
     void afterChange();
+    void commands_data();
+    void commands();
     void freshToWhoeverHearsOfTheChange_data();
     void freshToWhoeverHearsOfTheChange();
     void readFileShowsTheNewDocument();
@@ -186,6 +198,84 @@ void TestShownValues::afterChange()
         const int bar = entry.indexOf(QLatin1Char('|'));
         QCOMPARE(shown(table, entry.left(bar)), entry.mid(bar + 1));
     }
+}
+
+// Each command of the program, done, undone and done again, after every formula was shown.
+void TestShownValues::commands_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("paste cells") << "paste cells" << QStringList{"B5|11", "C5|4", "E5|15"};
+    QTest::newRow("paste text") << "paste text" << QStringList{"B5|27", "C5|9", "E5|36"};
+    QTest::newRow("cut") << "cut" << QStringList{"B5|1", "C5|1", "E5|2"};
+    QTest::newRow("delete") << "delete" << QStringList{"B5|20", "C5|2", "E5|22"};
+    QTest::newRow("delete entire rows") << "delete rows" << QStringList{"B4|2", "C4|2", "E4|0"};
+    QTest::newRow("delete entire columns") << "delete columns" << QStringList{"A5|0", "C5|503", "D5|503"};
+    QTest::newRow("insert rows") << "insert rows" << QStringList{"B6|10", "D6|604", "E6|0"};
+    QTest::newRow("insert columns") << "insert columns" << QStringList{"C5|0", "E5|505", "F5|0"};
+    QTest::newRow("font") << "font" << QStringList{"B5|21", "C5|3", "E5|24"};
+}
+
+void TestShownValues::commands()
+{
+    QFETCH(QString, command);
+    QFETCH(QStringList, expected);
+    Table table;
+    fillFixture(table);
+    const auto select = [&table](int top, int left, int bottom, int right) {
+        table.clearSelection();
+        table.setCurrentCell(top, left);
+        table.setRangeSelected(QTableWidgetSelectionRange(top, left, bottom, right), true);
+    };
+
+    QUndoCommand *step = nullptr;
+    if (command == "paste cells") {
+        select(0, 0, 1, 0);
+        QMimeData *data = new QMimeData;
+        table.copy(data);
+        QApplication::clipboard()->setMimeData(data);
+        table.setCurrentCell(1, 0);
+        step = new PasteCommand(&table);
+    } else if (command == "paste text") {
+        QApplication::clipboard()->setText(QStringLiteral("7\t8"));
+        table.setCurrentCell(0, 0);
+        step = new PasteCommand(&table);
+    } else if (command == "cut") {
+        select(1, 0, 1, 0);
+        step = new CutCommand(&table);
+    } else if (command == "delete") {
+        select(0, 0, 0, 0);
+        step = new DeleteContents(&table);
+    } else if (command == "delete rows") {
+        step = new DeleteEntireRows(&table, 0, 1);
+    } else if (command == "delete columns") {
+        step = new DeleteEntireColumns(&table, 0, 1);
+    } else if (command == "insert rows") {
+        table.setCurrentCell(0, 0);
+        step = new InsertRowsCommand(&table, true, 1);
+    } else if (command == "insert columns") {
+        table.setCurrentCell(0, 0);
+        step = new InsertColumnsCommand(&table, true, 1);
+    } else if (command == "font") {
+        step = new ChangeCellsFont(&table, QTableWidgetSelectionRange(0, 0, 4, 4), QFont(QStringLiteral("DejaVu Serif")));
+    }
+    QVERIFY(step);
+
+    const auto verifyDone = [&] {
+        for (const QString &entry : expected) {
+            const int bar = entry.indexOf(QLatin1Char('|'));
+            QCOMPARE(shown(table, entry.left(bar)), entry.mid(bar + 1));
+        }
+    };
+    showAll(table);
+    table.undoStack()->push(step);
+    verifyDone();
+    table.undoStack()->undo();
+    QCOMPARE(shown(table, "B5"), QStringLiteral("21"));
+    QCOMPARE(shown(table, "E5"), QStringLiteral("24"));
+    table.undoStack()->redo();
+    verifyDone();
 }
 
 // Whoever hears of a change, through the table's or the model's own signals, reads the new
