@@ -40,6 +40,15 @@ void fillFixture(Table &table)
     fill(table, Fixture);
 }
 
+// Each entry "B5|21" names a cell and what it shows.
+void verifyShown(Table &table, const QStringList &expected)
+{
+    for (const QString &entry : expected) {
+        const int bar = entry.indexOf(QLatin1Char('|'));
+        QCOMPARE(shown(table, entry.left(bar)), entry.mid(bar + 1));
+    }
+}
+
 // Reads every formula of the fixture, so that their values are kept.
 void showAll(Table &table)
 {
@@ -194,10 +203,7 @@ void TestShownValues::afterChange()
         QFAIL("unknown change");
     }
 
-    for (const QString &entry : expected) {
-        const int bar = entry.indexOf(QLatin1Char('|'));
-        QCOMPARE(shown(table, entry.left(bar)), entry.mid(bar + 1));
-    }
+    verifyShown(table, expected);
 }
 
 // Each command of the program, done, undone and done again, after every formula was shown.
@@ -262,20 +268,13 @@ void TestShownValues::commands()
     }
     QVERIFY(step);
 
-    const auto verifyDone = [&] {
-        for (const QString &entry : expected) {
-            const int bar = entry.indexOf(QLatin1Char('|'));
-            QCOMPARE(shown(table, entry.left(bar)), entry.mid(bar + 1));
-        }
-    };
     showAll(table);
     table.undoStack()->push(step);
-    verifyDone();
+    verifyShown(table, expected);
     table.undoStack()->undo();
-    QCOMPARE(shown(table, "B5"), QStringLiteral("21"));
-    QCOMPARE(shown(table, "E5"), QStringLiteral("24"));
+    verifyShown(table, {"B5|21", "C5|3", "E5|24"});
     table.undoStack()->redo();
-    verifyDone();
+    verifyShown(table, expected);
 }
 
 // Whoever hears of a change, through the table's or the model's own signals, reads the new
