@@ -20,6 +20,7 @@
 #include <QMimeData>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QUndoStack>
 #include <QtTest>
 
 #include <functional>
@@ -120,6 +121,37 @@ inline int execAnswered(QDialog &dialog, QDialogButtonBox *buttons, const QStrin
         }
     });
     return dialog.exec();
+}
+
+// The texts of the stack's steps, oldest first.
+inline QStringList undoTexts(const QUndoStack *stack)
+{
+    QStringList texts;
+    for (int i = 0; i < stack->count(); ++i)
+        texts << stack->text(i);
+    return texts;
+}
+
+// Selects the named block alone and makes its top-left cell current.
+inline void selectBlock(Table &table, const QString &block)
+{
+    QString text = block;
+    QTableWidgetSelectionRange range;
+    QVERIFY2(Table::decodeRange(text, range), qPrintable(block));
+    table.clearSelection();
+    table.setCurrentCell(range.topRow(), range.leftColumn());
+    table.setRangeSelected(range, true);
+}
+
+// The name of the one selected block, "none" or "several".
+inline QString selectionName(const Table &table)
+{
+    const QList<QTableWidgetSelectionRange> ranges = table.selectedRanges();
+    if (ranges.isEmpty())
+        return QStringLiteral("none");
+    QString name;
+    Table::encodeRange(name, ranges.first());
+    return ranges.size() == 1 ? name : QStringLiteral("several");
 }
 
 // The current cell's name, or "none" without a current cell.

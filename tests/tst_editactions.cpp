@@ -48,14 +48,6 @@ ModalAnswerer::Answer insertAnswer(int amount, bool after)
     });
 }
 
-QStringList undoTexts(const QUndoStack *stack)
-{
-    QStringList texts;
-    for (int i = 0; i < stack->count(); ++i)
-        texts << stack->text(i);
-    return texts;
-}
-
 } // namespace
 
 class TestEditActions : public QObject
@@ -95,7 +87,6 @@ private:
     void clickOn(Graphic *graphic);
 
     void trigger(const QString &text);
-    void select(const QString &block);
 
     MainWindow *m_window = nullptr;
     Table *m_table = nullptr;
@@ -127,21 +118,11 @@ void TestEditActions::trigger(const QString &text)
     action->trigger();
 }
 
-void TestEditActions::select(const QString &block)
-{
-    QString name = block;
-    QTableWidgetSelectionRange range;
-    QVERIFY(Table::decodeRange(name, range));
-    m_table->clearSelection();
-    m_table->setCurrentCell(range.topRow(), range.leftColumn());
-    m_table->setRangeSelected(range, true);
-}
-
 void TestEditActions::copyPutsOnlyThePrivatePayload()
 {
     fill(*m_table, {"B2|1", "C2|=B2*3", "B3|x"});
     m_window->setWindowModified(false);
-    select("B2:C3");
+    selectBlock(*m_table, "B2:C3");
     trigger(QStringLiteral("&Copy"));
     QCOMPARE(clipboardData()->formats(), QStringList{QStringLiteral("Cell")});
     QVERIFY(!clipboardData()->hasText());
@@ -163,7 +144,7 @@ void TestEditActions::copyPutsTextOnSelectionClipboard()
     if (!clipboard->supportsSelection())
         QSKIP("This platform has no selection clipboard (offscreen); copy leaves it alone there.");
     fill(*m_table, {"B2|1", "C2|=B2*3", "B3|x"});
-    select("B2:C3");
+    selectBlock(*m_table, "B2:C3");
     trigger(QStringLiteral("&Copy"));
     QCOMPARE(clipboard->text(QClipboard::Selection), QStringLiteral("1\t=B2*3\nx\t"));
 }
@@ -334,13 +315,13 @@ void TestEditActions::insertBeyondTheLimits()
 void TestEditActions::deleteEntireRowsOfSelection()
 {
     fill(*m_table, {"A1|one", "A5|five", "Z6|six"});
-    select("B2:D4");
+    selectBlock(*m_table, "B2:D4");
     trigger(QStringLiteral("Delete Entire &Row(s)"));
     QCOMPARE(m_table->rowCount(), 97);
     QCOMPARE(m_table->cellText(1, 0, Qt::EditRole), QStringLiteral("five"));
     m_table->undoStack()->undo();
 
-    select("B2:D4");
+    selectBlock(*m_table, "B2:D4");
     trigger(QStringLiteral("Delete Entire C&olumn(s)"));
     QCOMPARE(m_table->columnCount(), 23);
     QCOMPARE(m_table->cellText(0, 0, Qt::EditRole), QStringLiteral("one"));
@@ -351,7 +332,7 @@ void TestEditActions::fontDialog()
 {
     QFont start(QStringLiteral("DejaVu Serif"), 16);
     m_table->setCellFont(2, 2, start);
-    select("C3:D4");
+    selectBlock(*m_table, "C3:D4");
     QFont seen;
     ModalAnswerer answerer;
     answerer.then(accept([&seen](QWidget *widget) {
@@ -386,7 +367,7 @@ void TestEditActions::colourDialogs()
     const bool background = action == "&Background Color";
     m_table->setCellBackground(1, 1, QBrush(Qt::yellow));
     m_table->setCellForeground(1, 1, QBrush(Qt::blue));
-    select("B2:C2");
+    selectBlock(*m_table, "B2:C2");
 
     ModalAnswerer answerer;
     answerer.then(reject());
@@ -414,12 +395,12 @@ void TestEditActions::alignPushesOnlyWhenSomethingChanges()
     for (int row = 1; row <= 2; ++row)
         for (int column = 1; column <= 2; ++column)
             m_table->setCellAlignment(row, column, 0x82);
-    select("B2:C3");
+    selectBlock(*m_table, "B2:C3");
     trigger(QStringLiteral("Align &Right"));
     QCOMPARE(m_table->undoStack()->count(), 0);
 
     m_table->setCellAlignment(2, 2, 0x81);
-    select("B2:C3");
+    selectBlock(*m_table, "B2:C3");
     trigger(QStringLiteral("Align &Right"));
     QCOMPARE(undoTexts(m_table->undoStack()), QStringList{QStringLiteral("Change Alignment")});
     QCOMPARE(m_table->cellAlignment(2, 2), 0x82);
@@ -457,7 +438,7 @@ void TestEditActions::modifiedMark()
     if (selection == "none")
         m_table->clearSelection();
     else
-        select(selection);
+        selectBlock(*m_table, selection);
     trigger(action);
     QCOMPARE(m_table->undoStack()->count(), steps);
     QCOMPARE(m_window->isWindowModified(), modified);
@@ -486,7 +467,7 @@ void TestEditActions::clickOn(Graphic *graphic)
 void TestEditActions::copyAndPasteAPicture()
 {
     fill(*m_table, {"B2|cell"});
-    select("B2:C3");
+    selectBlock(*m_table, "B2:C3");
     Graphic *graphic = insertPicture(QPoint(30, 30));
     clickOn(graphic);
     trigger(QStringLiteral("&Copy"));
@@ -525,7 +506,7 @@ void TestEditActions::deleteAndCutAPicture()
 {
     QFETCH(QString, action);
     fill(*m_table, {"B2|cell"});
-    select("B2:B2");
+    selectBlock(*m_table, "B2:B2");
     Graphic *graphic = insertPicture(QPoint(30, 30));
     const QByteArray record = m_table->graphicToByteArray(graphic);
     clickOn(graphic);
@@ -546,7 +527,7 @@ void TestEditActions::deleteAndCutAPicture()
     QVERIFY(!graphic->isVisible());
 
     // With the picture gone, the next one acts on the cells.
-    select("B2:B2");
+    selectBlock(*m_table, "B2:B2");
     trigger(action);
     QCOMPARE(m_table->cellText(1, 1, Qt::EditRole), QString());
     QVERIFY(!graphic->isVisible());

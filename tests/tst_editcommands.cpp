@@ -31,26 +31,6 @@ using namespace TestSupport;
 
 namespace {
 
-QString selectionName(const Table &table)
-{
-    const QList<QTableWidgetSelectionRange> ranges = table.selectedRanges();
-    if (ranges.isEmpty())
-        return QStringLiteral("none");
-    QString name;
-    Table::encodeRange(name, ranges.first());
-    return ranges.size() == 1 ? name : QStringLiteral("several");
-}
-
-void select(Table &table, const QString &block)
-{
-    QString text = block;
-    QTableWidgetSelectionRange range;
-    QVERIFY(Table::decodeRange(text, range));
-    table.clearSelection();
-    table.setCurrentCell(range.topRow(), range.leftColumn());
-    table.setRangeSelected(range, true);
-}
-
 QByteArray payloadHeader(qint32 rows, qint32 columns)
 {
     QByteArray bytes;
@@ -184,7 +164,7 @@ void TestEditCommands::deleteAndUndo()
 {
     fillFormatted();
     const QList<QStringList> before = sheetProperties(m_table);
-    select(m_table, "A1:B2");
+    selectBlock(m_table, "A1:B2");
     m_table.undoStack()->push(new DeleteContents(&m_table));
     for (int row = 0; row < 2; ++row)
         for (int column = 0; column < 2; ++column)
@@ -220,7 +200,7 @@ void TestEditCommands::deleteWithNothingSelected()
 void TestEditCommands::cutPutsOnlyTheBlockOnTheClipboard()
 {
     fillFormatted();
-    select(m_table, "A1:C1");
+    selectBlock(m_table, "A1:C1");
     const QByteArray block = m_table.rangeToByteArray(m_table.selectedRange());
     m_table.undoStack()->push(new CutCommand(&m_table));
     QCOMPARE(clipboardData()->formats(), QStringList{QStringLiteral("Cell")});
@@ -249,7 +229,7 @@ void TestEditCommands::cutThenPasteMovesCells()
     const QList<QStringList> before = sheetProperties(m_table);
     const QStringList a1 = properties(m_table, 0, 0);
     const QStringList c1 = properties(m_table, 0, 2);
-    select(m_table, "A1:C2");
+    selectBlock(m_table, "A1:C2");
     m_table.undoStack()->push(new CutCommand(&m_table));
     m_table.setCurrentCell(4, 4);
     m_table.undoStack()->push(new PasteCommand(&m_table));
@@ -274,7 +254,7 @@ void TestEditCommands::cutThenPasteMovesCells()
 void TestEditCommands::pasteAndUndoRestoresExactly()
 {
     fillFormatted();
-    select(m_table, "A1:C3");
+    selectBlock(m_table, "A1:C3");
     QMimeData *data = new QMimeData;
     m_table.copy(data);
     QApplication::clipboard()->setMimeData(data);
@@ -320,7 +300,7 @@ void TestEditCommands::pasteReadsTheClipboardOnce()
 void TestEditCommands::pasteThatDoesNotFit()
 {
     fill(m_table, {"A19|x", "B20|y"});
-    select(m_table, "A1:B3");
+    selectBlock(m_table, "A1:B3");
     QMimeData *data = new QMimeData;
     m_table.copy(data);
     QApplication::clipboard()->setMimeData(data);
@@ -471,7 +451,7 @@ void TestEditCommands::deleteRowsAndUndo()
     fillFormatted();
     fill(m_table, {"H3|h3", "A5|below"});
     const QList<QStringList> before = sheetProperties(m_table);
-    select(m_table, "B2:D3");
+    selectBlock(m_table, "B2:D3");
     const QTableWidgetSelectionRange range = m_table.selectedRange();
     m_table.undoStack()->push(new DeleteEntireRows(&m_table, range.topRow(), range.rowCount()));
     QCOMPARE(m_table.rowCount(), 18);
@@ -495,7 +475,7 @@ void TestEditCommands::deleteColumnsAndUndo()
 {
     fillFormatted();
     const QList<QStringList> before = sheetProperties(m_table);
-    select(m_table, "B1:C1");
+    selectBlock(m_table, "B1:C1");
     m_table.undoStack()->push(new DeleteEntireColumns(&m_table, 1, 2));
     QCOMPARE(m_table.columnCount(), 6);
     QCOMPARE(m_table.horizontalHeaderItem(1)->text(), QStringLiteral("B"));
@@ -710,7 +690,7 @@ void TestEditCommands::oneChangePerStep()
     for (int row = 0; row < 10; ++row)
         for (int column = 0; column < 6; ++column)
             m_table.setCellText(row, column, QStringLiteral("%1").arg(row * column));
-    select(m_table, "A1:F10");
+    selectBlock(m_table, "A1:F10");
     QMimeData *data = new QMimeData;
     m_table.copy(data);
     QApplication::clipboard()->setMimeData(data);

@@ -191,10 +191,7 @@ void TestPictures::scrollBy(int rows, int columns)
 
 QStringList TestPictures::undoTexts() const
 {
-    QStringList texts;
-    for (int i = 0; i < m_table->undoStack()->count(); ++i)
-        texts << m_table->undoStack()->text(i);
-    return texts;
+    return TestSupport::undoTexts(m_table->undoStack());
 }
 
 // Listed once, each signal reaches the sheet once, and each adoption reports a change.

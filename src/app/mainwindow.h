@@ -61,6 +61,8 @@ private slots:
     void find();
     void findNext();
     void findPrevious();
+    // Sort (mainwindow_sort.cpp).
+    void sort();
     // Help (mainwindow_help.cpp).
     void aboutPellicor();
     void functionList();

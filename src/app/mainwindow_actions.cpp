@@ -128,6 +128,7 @@ void MainWindow::createActions()
     m_foregroundAction = newAction(tr("&Text Color"), this, QString(), QStringLiteral(":/images/foreground.png"));
     connect(m_foregroundAction, &QAction::triggered, this, &MainWindow::foreground);
     m_sortAction = newAction(tr("&Sort"), this);
+    connect(m_sortAction, &QAction::triggered, this, &MainWindow::sort);
 
     m_showGridAction = newAction(tr("&Show Grid"), this, tr("Ctrl+G"));
     m_showGridAction->setCheckable(true);

@@ -103,11 +103,11 @@ void FormulaEngine::parse(const Cell &cell, FormulaState &state) const
     FormulaProgram &program = state.program;
     program = FormulaProgram();
 
-    QString buffer;
-    const QStringView entered = cell.enteredText(buffer);
+    // The entered text as the cell gives it, as any reader of the sheet reads it.
+    const QString entered = cell.data(Qt::EditRole).toString();
     findNames(entered, program);
 
-    QString text = entered.toString().toUpper() + End;
+    QString text = entered.toUpper() + End;
     QString message;
     const int fault = checkSyntax(text, message, 1);
     if (fault != -1) {

@@ -8,6 +8,7 @@
 class Cell;
 class QMimeData;
 class QUndoStack;
+class SortParameters;
 
 // The sheet: the grid widget and, at the same time, the document.
 // Rows and columns are 0-based; a position without a Cell is empty.
@@ -107,6 +108,9 @@ public:
     // entered text, contains text becomes current; nothing changes without a match.
     void findNext(const QString &text, Qt::CaseSensitivity caseSensitivity, bool inValues);
     void findPrevious(const QString &text, Qt::CaseSensitivity caseSensitivity, bool inValues);
+    // Sorts the block the parameters name, moving its items (table_sort.cpp); sets the
+    // parameters' table to this one.
+    void sort(SortParameters &parameters);
 
     // The document file (table_file.cpp); failures are shown to the user.
     bool writeFile(const QString &fileName);
