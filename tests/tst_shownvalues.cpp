@@ -10,6 +10,7 @@
 #include "commands/insertcolumnscommand.h"
 #include "commands/insertrowscommand.h"
 #include "commands/pastecommand.h"
+#include "commands/sortcommand.h"
 #include "formula/evaluationscope.h"
 #include "sheet/cell.h"
 #include "sheet/table.h"
@@ -221,6 +222,7 @@ void TestShownValues::commands_data()
     QTest::newRow("insert rows") << "insert rows" << QStringList{"B6|10", "D6|604", "E6|0"};
     QTest::newRow("insert columns") << "insert columns" << QStringList{"C5|0", "E5|505", "F5|0"};
     QTest::newRow("font") << "font" << QStringList{"B5|21", "C5|3", "E5|24"};
+    QTest::newRow("sort") << "sort" << QStringList{"B5|12", "C5|3", "E5|15"};
 }
 
 void TestShownValues::commands()
@@ -263,6 +265,11 @@ void TestShownValues::commands()
     } else if (command == "insert columns") {
         table.setCurrentCell(0, 0);
         step = new InsertColumnsCommand(&table, true, 1);
+    } else if (command == "sort") {
+        select(0, 0, 1, 0);
+        const SortParameters descending(QTableWidgetSelectionRange(0, 0, 1, 0), {0}, {false}, 0,
+                                        Qt::CaseSensitive, QString());
+        step = new SortCommand(&table, descending);
     } else if (command == "font") {
         step = new ChangeCellsFont(&table, QTableWidgetSelectionRange(0, 0, 4, 4), QFont(QStringLiteral("DejaVu Serif")));
     }
