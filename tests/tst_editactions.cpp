@@ -64,6 +64,8 @@ private slots:
     void pasteTextFromAnotherProgram();
     void actionsCommitTypedTextFirst_data();
     void actionsCommitTypedTextFirst();
+    void typedTextInsideABlock_data();
+    void typedTextInsideABlock();
     void insertThroughDialog_data();
     void insertThroughDialog();
     void insertBeyondTheLimits_data();
@@ -225,6 +227,48 @@ void TestEditActions::actionsCommitTypedTextFirst()
     QCOMPARE(m_table->cellText(1, 1, Qt::EditRole), QStringLiteral("typed"));
     QCOMPARE(m_table->cellFont(1, 1), QFont());
     QCOMPARE(m_table->cellAlignment(1, 1), 0x81);
+}
+
+void TestEditActions::typedTextInsideABlock_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("copy") << "&Copy";
+    QTest::newRow("cut") << "C&ut";
+    QTest::newRow("delete") << "&Delete";
+    QTest::newRow("align right") << "Align &Right";
+    QTest::newRow("align center") << "Align &Center";
+    QTest::newRow("decimal") << "D&ecimal";
+}
+
+// Committing the typed text first leaves the block the user selected to the action.
+void TestEditActions::typedTextInsideABlock()
+{
+    QFETCH(QString, action);
+    fill(*m_table, {"C3|corner"});
+    selectBlock(*m_table, "B2:C3");
+    QCOMPARE(m_table->currentRow(), 1);
+    QCOMPARE(m_table->currentColumn(), 1);
+    typeIntoCurrentCell(m_table, QStringLiteral("typed"));
+    trigger(action);
+
+    QCOMPARE(m_table->undoStack()->text(0), QStringLiteral("Modify Cell"));
+    const QTableWidgetSelectionRange block(1, 1, 2, 2);
+    if (action == "&Copy") {
+        QCOMPARE(m_table->selectedRange(), block);
+        QCOMPARE(m_table->cellText(1, 1, Qt::EditRole), QStringLiteral("typed"));
+        QCOMPARE(clipboardData()->data(Table::CellFormat), m_table->rangeToByteArray(block));
+    } else if (action == "C&ut" || action == "&Delete") {
+        QCOMPARE(m_table->cellText(1, 1, Qt::EditRole), QString());
+        QCOMPARE(m_table->cellText(2, 2, Qt::EditRole), QString());
+    } else if (action.startsWith("Align")) {
+        const int wanted = action == "Align &Right" ? 0x82 : 0x84;
+        QCOMPARE(m_table->cellAlignment(1, 1), wanted);
+        QCOMPARE(m_table->cellAlignment(2, 2), wanted);
+    } else {
+        QCOMPARE(m_table->cellEditorType(1, 1), int(DecimalEditor));
+        QCOMPARE(m_table->cellEditorType(2, 2), int(DecimalEditor));
+    }
+    QCOMPARE(m_table->undoStack()->count(), action == "&Copy" ? 1 : 2);
 }
 
 void TestEditActions::insertThroughDialog_data()

@@ -74,6 +74,7 @@ private slots:
     void keyOutsideTheBlock();
     void keyFormulasComputedOncePerSort();
     void runawayPatternIsUnlisted();
+    void manyRunawayPatterns();
 
     void undoRestoresTheBlockExactly();
     void sortUndoRedoGiveTheSameOrder();
@@ -342,6 +343,26 @@ void TestSort::runawayPatternIsUnlisted()
 
 // Sorting B2:D6 by C and undoing gives back every position as it was, formatting included;
 // the empty ones hold default cells, and the block is selected.
+// Each distinct text is its own pattern: a sheet of different runaway patterns must not make
+// one sort take minutes.
+void TestSort::manyRunawayPatterns()
+{
+    const int rows = 200;
+    m_table.newSheet(rows, 1);
+    for (int row = 0; row < rows; ++row)
+        m_table.setCellText(row, 0, QStringLiteral("(a+)+$|z%1").arg(row));
+    const QString custom = QString(40, QLatin1Char('a')) + QStringLiteral("b, z7");
+
+    SortParameters parameters = byColumn(QStringLiteral("A1:A%1").arg(rows), 0, true, Qt::CaseSensitive, custom);
+    QElapsedTimer timer;
+    timer.start();
+    m_table.sort(parameters);
+    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed()) + " ms"));
+    // Only "z7" is listed; the rest keep their order after it.
+    QCOMPARE(m_table.cellText(0, 0, Qt::EditRole), QStringLiteral("(a+)+$|z7"));
+    QCOMPARE(m_table.cellText(1, 0, Qt::EditRole), QStringLiteral("(a+)+$|z0"));
+}
+
 void TestSort::undoRestoresTheBlockExactly()
 {
     fill(m_table, {"B2|=C3+1", "C2|5", "D2|x", "B3|b", "C3|3", "C4|4", "D4|=SUM(C2:C6)", "B5|e", "C5|1",

@@ -89,7 +89,10 @@ int SortParameters::customOrderPosition(const QString &text) const
         : QRegularExpression::NoPatternOption;
     if (!QRegularExpression(text, options).isValid())
         return -1;
-    const QRegularExpression pattern(QRegularExpression::anchoredPattern(text), options);
+    // A runaway match is given up far sooner than at the matcher's own limit, so that a sheet
+    // of many such texts still sorts at once; a word of a custom order takes a few steps.
+    static const QString matchLimit = QStringLiteral("(*LIMIT_MATCH=20000)");
+    const QRegularExpression pattern(matchLimit + QRegularExpression::anchoredPattern(text), options);
     if (!pattern.isValid())
         return -1;
     for (qsizetype i = 0; i < m_customOrder.size(); ++i) {

@@ -5,6 +5,7 @@
 #include "sheet/cell.h"
 #include "sheet/itemdelegate.h"
 
+#include <QScopedValueRollback>
 #include <QUndoStack>
 
 bool Table::isSizeAllowed(qint64 rows, qint64 columns)
@@ -60,13 +61,23 @@ void Table::selectCurrentColumn()
 
 void Table::commitEditor()
 {
-    if (state() != QAbstractItemView::EditingState)
+    // The commit reaches the window, which may ask for it again before it is done.
+    if (m_committingEditor || state() != QAbstractItemView::EditingState)
         return;
     QWidget *editor = indexWidget(currentIndex());
     if (!editor)
         return;
+    const QScopedValueRollback<bool> guard(m_committingEditor, true);
+    // The edit makes its cell current, which leaves that cell alone selected: the block the
+    // user chose stays selected for the action that asked for the commit.
+    const QTableWidgetSelectionRange block = selectedRange();
     commitData(editor);
     closeEditor(editor, QAbstractItemDelegate::NoHint);
+    if (selectedRange() != block) {
+        clearSelection();
+        if (block.rowCount() > 0 && block.columnCount() > 0)
+            setRangeSelected(block, true);
+    }
 }
 
 Table::ChangeBatch::ChangeBatch(Table *table)

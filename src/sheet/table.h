@@ -41,8 +41,9 @@ public:
     bool setCellEditorType(int row, int column, int type);
 
     QString currentCellText(int role) const;
-    // Commits the open cell editor as Return would (the edit becomes a command) and closes it;
-    // does nothing when no editor is open. Call before an action changes or saves the document.
+    // Commits the open cell editor as Return would (the edit becomes a command) and closes it,
+    // keeping the selected block selected; does nothing when no editor is open. Call before an
+    // action changes, saves or searches the document.
     void commitEditor();
     Cell *ensureCell(int row, int column);
     QTableWidgetSelectionRange selectedRange() const;
@@ -175,6 +176,7 @@ private:
     QUndoStack *m_undoStack;
     QList<Graphic *> m_graphics;
     Graphic *m_selectedGraphic = nullptr;
+    bool m_committingEditor = false;
     int m_batches = 0;
     bool m_changedInBatch = false;
 };
