@@ -80,6 +80,33 @@ void TestFormulaChains::cycles_data()
     QTest::newRow("error in a chain counts 0")
         << QStringList{"A1|=1/0", "A2|=A1+1", "A3|=A2*2"} << QStringList{"A3", "A2", "A1"}
         << QStringList{"2", "1", "Error: Divide by zero"};
+
+    // A formula that reads a formula whose text names it, as the first place of that name in
+    // the text ignoring case, neither after a letter nor before a digit, shows the loop error,
+    // also when that formula does not read it back.
+    QTest::newRow("faulty text naming the reader in lower case")
+        << QStringList{"A1|=B1", "B1|=a1 +"} << QStringList{"A1", "B1"}
+        << QStringList{Loop, "Syntax error at position 6"};
+    QTest::newRow("first place inside a longer name")
+        << QStringList{"A1|=B1", "B1|=BA1 A1"} << QStringList{"A1", "B1"}
+        << QStringList{"0", "Syntax error at position 6"};
+    QTest::newRow("name followed by a digit") << QStringList{"A1|=B1", "B1|=A10+"} << QStringList{"A1"}
+                                              << QStringList{"0"};
+    QTest::newRow("Kelvin sign folds to K") << QStringList{"K1|=B1", QStringLiteral("B1|=\u212A1+")}
+                                            << QStringList{"K1"} << QStringList{Loop};
+    QTest::newRow("long s folds to S") << QStringList{"S2|=B1+1", QStringLiteral("B1|=\u017F2+")}
+                                       << QStringList{"S2", "B1"}
+                                       << QStringList{Loop, "Syntax error at position 5"};
+    QTest::newRow("upper-cased into a real cycle") << QStringList{"S2|=B1+1", QStringLiteral("B1|=SUM(\u017F2)")}
+                                                   << QStringList{"S2", "B1"} << QStringList{Loop, Loop};
+    QTest::newRow("function name that names the reader")
+        << QStringList{"LOG10|=B1+1", "B1|=LOG10(100)", "C1|=B1+1"} << QStringList{"LOG10", "B1", "C1"}
+        << QStringList{Loop, "2", "3"};
+    // More names than are listed: the text itself is searched.
+    QTest::newRow("many names, the reader's among them")
+        << QStringList{"A1|=B1", "B1|=ABCDEFGH123456789+A1+"} << QStringList{"A1"} << QStringList{Loop};
+    QTest::newRow("many names, the reader's first inside another")
+        << QStringList{"H1|=B1", "B1|=ABCDEFGH123456789+H1+"} << QStringList{"H1"} << QStringList{"0"};
 }
 
 void TestFormulaChains::cycles()
@@ -88,7 +115,8 @@ void TestFormulaChains::cycles()
     QFETCH(QStringList, names);
     QFETCH(QStringList, expected);
     Table table;
-    table.newSheet(20, 10);
+    // Wide enough for a cell named LOG10.
+    table.newSheet(20, 8510);
     fill(table, cells);
     for (int i = 0; i < names.size(); ++i)
         QCOMPARE(shown(table, names.at(i)), expected.at(i));

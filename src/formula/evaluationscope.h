@@ -2,10 +2,10 @@
 
 #include <QtGlobal>
 
-// While an EvaluationScope is open, the formula engine evaluates each formula cell at most once
-// and reuses its result; closing the outermost scope forgets every result. Open one around work
-// that reads many shown values (a repaint, a sort, a search) and close it before anything can
-// change the document. Scopes nest; only the outermost one counts.
+// The formula engine keeps the value of each formula cell until the sheet changes. While an
+// EvaluationScope is open it keeps them even then, and forgets them when the outermost scope
+// closes: open one around work that reads many shown values (a repaint, a sort, a search),
+// and close it before the document changes. Scopes nest; only the outermost one counts.
 class EvaluationScope
 {
 public:

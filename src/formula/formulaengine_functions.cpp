@@ -1,7 +1,10 @@
 // The built-in functions: argument splitting, value lists of the aggregates, the functions.
 #include "formula/formulaengine.h"
 
+#include "sheet/cell.h"
 #include "sheet/table.h"
+
+#include <QHash>
 
 #include <algorithm>
 #include <cmath>
@@ -47,7 +50,31 @@ double valueAtIndex(const QList<double> &sorted, double extraZeros, double index
 
 } // namespace
 
-double FormulaEngine::callFunction(const QString &call)
+bool FormulaEngine::functionOf(const QString &name, FormulaProgram::Function &function)
+{
+    using F = FormulaProgram::Function;
+    static const QHash<QString, F> functions = {
+        {QStringLiteral("SIN"), F::Sin},         {QStringLiteral("COS"), F::Cos},
+        {QStringLiteral("TAN"), F::Tan},         {QStringLiteral("COT"), F::Cot},
+        {QStringLiteral("FABS"), F::Fabs},       {QStringLiteral("LOG"), F::Log},
+        {QStringLiteral("LOG10"), F::Log10},     {QStringLiteral("SQRT"), F::Sqrt},
+        {QStringLiteral("POW"), F::Pow},         {QStringLiteral("ROW"), F::Row},
+        {QStringLiteral("COLUMN"), F::Column},   {QStringLiteral("PI"), F::Pi},
+        {QStringLiteral("SUM"), F::Sum},         {QStringLiteral("PRODUCT"), F::Product},
+        {QStringLiteral("MIN"), F::Min},         {QStringLiteral("MAX"), F::Max},
+        {QStringLiteral("AVERAGE"), F::Average}, {QStringLiteral("MEDIAN"), F::Median},
+        {QStringLiteral("MODE"), F::Mode},
+    };
+    const auto found = functions.constFind(name);
+    if (found == functions.constEnd())
+        return false;
+    function = *found;
+    return true;
+}
+
+// Parses a call: its arguments, each an expression evaluated left to right before the function
+// is applied, then the call itself.
+bool FormulaEngine::parseFunction(const QString &call, FormulaProgram &program) const
 {
     const int open = call.indexOf(QLatin1Char('('));
     const QString name = call.left(open);
@@ -59,127 +86,151 @@ double FormulaEngine::callFunction(const QString &call)
         if (!argument.isEmpty())
             texts << argument;
     }
-
-    // Every argument is evaluated, left to right, before the function is applied.
-    QList<double> values;
-    values.reserve(texts.size());
     for (const QString &argument : std::as_const(texts)) {
-        const QString text = argument + End;
         int i = 0;
-        values << parseExpression(text, i);
+        if (!parseExpression(argument + End, i, program))
+            return false;
     }
-    const double x = values.value(0);
-    const double y = values.value(1);
 
-    if (name == QLatin1String("SIN"))
-        return computeSin(x);
-    if (name == QLatin1String("COS"))
-        return computeCos(x);
-    if (name == QLatin1String("TAN"))
-        return computeTan(x);
-    if (name == QLatin1String("COT"))
-        return computeCot(x);
-    if (name == QLatin1String("FABS"))
-        return computeFabs(x);
-    if (name == QLatin1String("LOG"))
-        return computeLog(x);
-    if (name == QLatin1String("LOG10"))
-        return computeLog10(x);
-    if (name == QLatin1String("SQRT"))
-        return computeSqrt(x);
-    if (name == QLatin1String("POW"))
-        return computePow(x, y);
-    if (name == QLatin1String("ROW"))
-        return computeRow();
-    if (name == QLatin1String("COLUMN"))
-        return computeColumn();
-    if (name == QLatin1String("PI"))
-        return computePi();
-    if (name == QLatin1String("SUM"))
-        return computeSum(texts, values);
-    if (name == QLatin1String("PRODUCT"))
-        return computeProduct(texts, values);
-    if (name == QLatin1String("MIN"))
-        return computeMin(texts, values);
-    if (name == QLatin1String("MAX"))
-        return computeMax(texts, values);
-    if (name == QLatin1String("AVERAGE"))
-        return computeAverage(texts, values);
-    if (name == QLatin1String("MEDIAN"))
-        return computeMedian(texts, values);
-    if (name == QLatin1String("MODE"))
-        return computeMode(texts, values);
-    throw std::runtime_error((QStringLiteral("unknown function ") + name).toStdString());
+    FormulaProgram::Function function;
+    if (!functionOf(name, function)) {
+        program.more().failures.push_back(QStringLiteral("unknown function ") + name);
+        program.steps.push_back({FormulaProgram::Op::Fail, int(program.rest->failures.size()) - 1, {0.0}});
+        return false;
+    }
+
+    FormulaProgram::Call entry{function, int(texts.size()), int(program.more().arguments.size())};
+    if (function >= FormulaProgram::Function::Sum) {
+        // An aggregate takes an argument that is one whole range as the cells of the block.
+        for (const QString &argument : std::as_const(texts)) {
+            FormulaProgram::Argument taken{FormulaProgram::Argument::Value, {0, 0, -1, -1}};
+            const QString text = argument + End;
+            int end = 0;
+            if (isRange(text, end) && end == argument.size()) {
+                QString rangeText = argument;
+                QTableWidgetSelectionRange range;
+                // A range with an end that names no cell stands for no values.
+                if (Table::decodeRange(rangeText, range)) {
+                    taken = {FormulaProgram::Argument::Range,
+                             {range.topRow(), range.leftColumn(), range.bottomRow(), range.rightColumn()}};
+                    program.reads.push_back(taken.block);
+                } else {
+                    taken.kind = FormulaProgram::Argument::RangeOfNoCells;
+                }
+            }
+            program.rest->arguments.push_back(taken);
+        }
+    }
+    program.rest->calls.push_back(entry);
+    program.steps.push_back({FormulaProgram::Op::Call, int(program.rest->calls.size()) - 1, {0.0}});
+    return true;
 }
 
-ValueList FormulaEngine::collectValues(const QStringList &texts, const QList<double> &values)
+double FormulaEngine::callFunction(const FormulaProgram &program, const FormulaProgram::Call &call,
+                                   const double *values)
+{
+    using F = FormulaProgram::Function;
+    const double x = call.arguments > 0 ? values[0] : 0.0;
+    const double y = call.arguments > 1 ? values[1] : 0.0;
+    switch (call.function) {
+    case F::Sin:
+        return computeSin(x);
+    case F::Cos:
+        return computeCos(x);
+    case F::Tan:
+        return computeTan(x);
+    case F::Cot:
+        return computeCot(x);
+    case F::Fabs:
+        return computeFabs(x);
+    case F::Log:
+        return computeLog(x);
+    case F::Log10:
+        return computeLog10(x);
+    case F::Sqrt:
+        return computeSqrt(x);
+    case F::Pow:
+        return computePow(x, y);
+    case F::Row:
+        return computeRow();
+    case F::Column:
+        return computeColumn();
+    case F::Pi:
+        return computePi();
+    case F::Sum:
+        return computeSum(collectValues(program, call, values));
+    case F::Product:
+        return computeProduct(collectValues(program, call, values));
+    case F::Min:
+        return computeMin(collectValues(program, call, values));
+    case F::Max:
+        return computeMax(collectValues(program, call, values));
+    case F::Average:
+        return computeAverage(collectValues(program, call, values));
+    case F::Median:
+        return computeMedian(collectValues(program, call, values));
+    case F::Mode:
+        return computeMode(collectValues(program, call, values));
+    }
+    return 0.0;
+}
+
+ValueList FormulaEngine::collectValues(const FormulaProgram &program, const FormulaProgram::Call &call,
+                                       const double *values)
 {
     ValueList list;
-    for (int k = 0; k < texts.size(); ++k) {
-        const QString text = texts.at(k) + End;
-        int end = 0;
-        if (isRange(text, end) && end == texts.at(k).size()) {
-            QString rangeText = texts.at(k);
-            QTableWidgetSelectionRange range;
-            // A range with an end that names no cell stands for no values.
-            if (Table::decodeRange(rangeText, range))
-                appendRange(list, range.topRow(), range.leftColumn(), range.bottomRow(),
-                            range.rightColumn());
-        } else {
-            list.append(values.at(k));
-        }
+    for (int k = 0; k < call.arguments; ++k) {
+        const FormulaProgram::Argument &argument = program.rest->arguments[size_t(call.firstArgument + k)];
+        if (argument.kind == FormulaProgram::Argument::Range)
+            appendRange(list, argument.block);
+        else if (argument.kind == FormulaProgram::Argument::Value)
+            list.append(values[k]);
     }
     return list;
 }
 
 // Appends the cells of a block row by row; positions outside the sheet are zeros, counted
 // but not visited.
-void FormulaEngine::appendRange(ValueList &list, int top, int left, int bottom, int right)
+void FormulaEngine::appendRange(ValueList &list, const FormulaProgram::Block &block)
 {
-    if (m_reads) {
-        recordRead(top, left, bottom, right);
-        return;
-    }
+    const int top = block.top;
+    const int left = block.left;
+    const int bottom = block.bottom;
+    const int right = block.right;
     const int lastRow = qMin(bottom, m_table->rowCount() - 1);
     const int lastColumn = qMin(right, m_table->columnCount() - 1);
     const double width = double(right) - double(left) + 1.0;
     const double outsideColumns = double(right) - double(qMax(lastColumn, left - 1));
     for (int row = top; row <= lastRow; ++row) {
-        for (int column = left; column <= lastColumn; ++column)
-            list.append(valueAt(row, column));
+        for (int column = left; column <= lastColumn; ++column) {
+            // The cells of a range are read without the loop check.
+            Cell *cell = static_cast<Cell *>(m_table->item(row, column));
+            list.append(cell ? valueOf(cell, row, column) : 0.0);
+        }
         list.appendZeros(outsideColumns);
     }
     const double outsideRows = double(bottom) - double(qMax(lastRow, top - 1));
     list.appendZeros(outsideRows * width);
 }
 
-// The value of a cell of a range (read without the loop check).
-double FormulaEngine::valueAt(int row, int column)
+double FormulaEngine::computeSum(const ValueList &list)
 {
-    return valueOf(m_table->cellText(row, column, Qt::EditRole), row, column);
-}
-
-double FormulaEngine::computeSum(const QStringList &texts, const QList<double> &values)
-{
-    const ValueList list = collectValues(texts, values);
     double sum = 0.0;
     for (const double value : list.values())
         sum += value;
     return sum;
 }
 
-double FormulaEngine::computeProduct(const QStringList &texts, const QList<double> &values)
+double FormulaEngine::computeProduct(const ValueList &list)
 {
-    const ValueList list = collectValues(texts, values);
     double product = 1.0;
     for (const double value : list.values())
         product *= value;
     return product;
 }
 
-double FormulaEngine::computeMin(const QStringList &texts, const QList<double> &values)
+double FormulaEngine::computeMin(const ValueList &list)
 {
-    const ValueList list = collectValues(texts, values);
     if (list.isEmpty())
         return NaN;
     double result = list.values().first();
@@ -190,9 +241,8 @@ double FormulaEngine::computeMin(const QStringList &texts, const QList<double> &
     return result;
 }
 
-double FormulaEngine::computeMax(const QStringList &texts, const QList<double> &values)
+double FormulaEngine::computeMax(const ValueList &list)
 {
-    const ValueList list = collectValues(texts, values);
     if (list.isEmpty())
         return NaN;
     double result = list.values().first();
@@ -203,18 +253,16 @@ double FormulaEngine::computeMax(const QStringList &texts, const QList<double> &
     return result;
 }
 
-double FormulaEngine::computeAverage(const QStringList &texts, const QList<double> &values)
+double FormulaEngine::computeAverage(const ValueList &list)
 {
-    const ValueList list = collectValues(texts, values);
     double sum = 0.0;
     for (const double value : list.values())
         sum += value;
     return sum / list.size();
 }
 
-double FormulaEngine::computeMedian(const QStringList &texts, const QList<double> &values)
+double FormulaEngine::computeMedian(const ValueList &list)
 {
-    const ValueList list = collectValues(texts, values);
     if (list.isEmpty())
         return NaN;
     const QList<double> sorted = sortedValues(list);
@@ -227,9 +275,8 @@ double FormulaEngine::computeMedian(const QStringList &texts, const QList<double
         * 0.5;
 }
 
-double FormulaEngine::computeMode(const QStringList &texts, const QList<double> &values)
+double FormulaEngine::computeMode(const ValueList &list)
 {
-    const ValueList list = collectValues(texts, values);
     if (list.isEmpty())
         return NaN;
     // Sorted, equal values stand together; the first group with the largest count holds the

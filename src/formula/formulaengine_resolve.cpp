@@ -4,198 +4,161 @@
 // components) and show the infinite-loop error.
 #include "formula/formulaengine.h"
 
+#include "sheet/cell.h"
 #include "sheet/table.h"
 
 #include <stdexcept>
 #include <vector>
 
-struct FormulaEngine::Pending {
-    CellKey key;
-    QString text;       // the checked, blank-free working text
-    QList<Read> reads;  // what the formula reads
-    int read = 0;       // the read whose cells are being gone through
-    int row = -1;       // the next position within it (row -1: not started)
-    int column = 0;
-    bool readsItself = false;
-};
 
-void FormulaEngine::openScope()
+void FormulaEngine::resolve(Table *table, Cell *start, int row, int column)
 {
-    ++m_openScopes;
-}
+    if (isKnown(start->formulaState()))
+        return;
 
-void FormulaEngine::closeScope()
-{
-    if (--m_openScopes == 0)
-        m_results.clear();
-}
-
-FormulaEngine::Result FormulaEngine::resolve(const CellKey &start)
-{
-    const auto known = m_results.constFind(start);
-    if (known != m_results.constEnd())
-        return *known;
-
-    // Most formulas read only cells that are known already: evaluate those at once, without
-    // the bookkeeping of the walk below.
-    {
-        Pending pending;
-        if (!prepare(start, pending))
-            return m_results.value(start);
-        Pending probe = pending;
-        CellKey next;
-        if (!nextRead(probe, next)) {
-            evaluate(pending);
-            return m_results.value(start);
-        }
-    }
-
-    struct Visit {
-        int index;
-        int lowLink;
-    };
-    QHash<CellKey, Visit> visits;
-    std::vector<Pending> work;    // each entry waits on the cells it reads; the last is worked on
-    std::vector<CellKey> group;   // visited cells whose group is not yet complete
+    const quint64 visit = ++m_visits;
+    const Sheet sheet{table, table->rowCount(), table->columnCount()};
+    // Each entry of work waits on the cells it reads; the last is worked on. group holds the
+    // visited cells whose group is not yet complete. Both keep their room for the next time.
+    std::vector<Pending> work;
+    std::vector<FormulaState *> group;
+    work.swap(m_work);
+    group.swap(m_group);
     int counter = 0;
 
-    auto enter = [&](const CellKey &key) {
-        Pending pending;
-        if (!prepare(key, pending))
+    const auto enter = [&](Cell *cell, int r, int c) {
+        FormulaState &state = cell->formulaState();
+        if (!prepare(*cell, state))
             return; // the result is known at once
-        visits.insert(key, {counter, counter});
-        ++counter;
-        group.push_back(key);
-        work.push_back(std::move(pending));
+        state.visit = visit;
+        state.index = state.lowLink = counter++;
+        findCells(table, state.program, sheet.rows, sheet.columns);
+        group.push_back(&state);
+        work.push_back({&state, r, c, 0, -1, 0, false});
     };
 
-    enter(start);
+    enter(start, row, column);
     while (!work.empty()) {
         Pending &top = work.back();
-        CellKey next;
-        if (nextRead(top, next)) {
-            if (next == top.key) {
+        Cell *next = nullptr;
+        int nextRow = 0;
+        int nextColumn = 0;
+        if (nextRead(sheet, top, next, nextRow, nextColumn)) {
+            FormulaState &state = next->formulaState();
+            if (&state == top.state) {
                 top.readsItself = true;
-                continue;
-            }
-            const auto visited = visits.constFind(next);
-            if (visited == visits.constEnd()) {
-                enter(next);
+            } else if (state.visit != visit) {
+                enter(next, nextRow, nextColumn);
             } else {
                 // Still in an open group (finished groups have results and are not read again).
-                Visit &visit = visits[top.key];
-                visit.lowLink = qMin(visit.lowLink, visited->index);
+                top.state->lowLink = qMin(top.state->lowLink, state.index);
             }
             continue;
         }
 
         // Everything top reads is resolved or lies in top's own group.
-        const Visit visit = visits.value(top.key);
-        if (visit.lowLink == visit.index) {
-            if (group.back() == top.key && !top.readsItself) {
+        const Pending done = top;
+        work.pop_back();
+        if (done.state->lowLink == done.state->index) {
+            if (group.back() == done.state && !done.readsItself) {
                 group.pop_back();
-                evaluate(top);
+                evaluate(sheet, done);
             } else {
                 // Each of these cells reads itself through the others.
-                CellKey member;
+                static const QString loop = QString::fromLatin1(LoopError);
+                FormulaState *member;
                 do {
                     member = group.back();
                     group.pop_back();
-                    m_results.insert(member, {0.0, QString::fromLatin1(LoopError)});
-                } while (!(member == top.key));
+                    setResult(*member, 0.0, &loop);
+                } while (member != done.state);
             }
         }
-        work.pop_back();
         if (!work.empty()) {
-            Visit &parent = visits[work.back().key];
-            parent.lowLink = qMin(parent.lowLink, visit.lowLink);
+            FormulaState *parent = work.back().state;
+            parent->lowLink = qMin(parent->lowLink, done.state->lowLink);
         }
     }
-    return m_results.value(start);
+    m_work.swap(work);
+    m_group.swap(group);
 }
 
-// Checks the formula at key and notes what it reads. False when its result is known at once.
-bool FormulaEngine::prepare(const CellKey &key, Pending &pending)
+// Parses the formula if need be. False when its result is known at once (a syntax error).
+bool FormulaEngine::prepare(const Cell &cell, FormulaState &state)
 {
-    QString text = key.table->cellText(key.row, key.column, Qt::EditRole).toUpper() + End;
-    QString message;
-    const int fault = checkSyntax(text, message, 1);
-    if (fault != -1) {
-        if (fault >= 0)
-            message += QStringLiteral(" at position ") + QString::number(fault + 1);
-        m_results.insert(key, {0.0, message});
+    if (!state.parsed)
+        parse(cell, state);
+    if (!state.program.sound) {
+        setResult(state, 0.0, &state.program.rest->message);
         return false;
     }
-    removeSpaces(text);
-
-    // Run the evaluator only to note the references and ranges it would read.
-    const CurrentCell current(this, key);
-    m_reads = &pending.reads;
-    try {
-        int index = 1;
-        parseExpression(text, index);
-    } catch (const std::runtime_error &) {
-        // A checked formula raises nothing here; the evaluation proper will meet any error.
-    }
-    m_reads = nullptr;
-
-    pending.key = key;
-    pending.text = text;
     return true;
 }
 
 // The next formula cell that pending reads and that has no result yet.
-bool FormulaEngine::nextRead(Pending &pending, CellKey &next) const
+bool FormulaEngine::nextRead(const Sheet &sheet, Pending &pending, Cell *&next, int &row,
+                             int &column) const
 {
-    while (pending.read < pending.reads.size()) {
-        const Read &read = pending.reads.at(pending.read);
-        if (pending.row < 0) {
-            pending.row = read.top;
-            pending.column = read.left;
-        }
-        while (pending.row <= read.bottom) {
-            const int row = pending.row;
-            const int column = pending.column;
-            if (++pending.column > read.right) {
-                pending.column = read.left;
-                ++pending.row;
-            }
-            if (!isFormula(pending.key.table->cellText(row, column, Qt::EditRole)))
+    FormulaProgram &program = pending.state->program;
+    while (pending.read < program.reads.size()) {
+        const FormulaProgram::Block &read = program.reads[pending.read];
+        if (read.top == read.bottom && read.left == read.right) {
+            // One cell, looked up when the formula entered the work list.
+            Cell *cell = program.cells[pending.read++];
+            if (!cell || !cell->isFormula() || isKnown(cell->formulaState()))
                 continue;
-            const CellKey key{pending.key.table, row, column};
-            if (!m_results.contains(key)) {
-                next = key;
-                return true;
+            next = cell;
+            row = read.top;
+            column = read.left;
+            return true;
+        }
+        // Clipped to the sheet.
+        const int bottom = qMin(read.bottom, sheet.rows - 1);
+        const int right = qMin(read.right, sheet.columns - 1);
+        if (pending.nextRow < 0) {
+            pending.nextRow = read.top;
+            pending.nextColumn = read.left;
+        }
+        while (pending.nextRow <= bottom && read.left <= right) {
+            const int r = pending.nextRow;
+            const int c = pending.nextColumn;
+            if (++pending.nextColumn > right) {
+                pending.nextColumn = read.left;
+                ++pending.nextRow;
             }
+            Cell *cell = static_cast<Cell *>(sheet.table->item(r, c));
+            if (!cell || !cell->isFormula() || isKnown(cell->formulaState()))
+                continue;
+            next = cell;
+            row = r;
+            column = c;
+            return true;
         }
         ++pending.read;
-        pending.row = -1;
+        pending.nextRow = -1;
     }
     return false;
 }
 
 // Evaluates a formula whose referenced cells all have results.
-void FormulaEngine::evaluate(Pending &pending)
+void FormulaEngine::evaluate(const Sheet &sheet, const Pending &pending)
 {
-    const CurrentCell current(this, pending.key);
-    Result result;
+    const CurrentCell current(this, sheet.table, pending.row, pending.column, sheet.rows, sheet.columns);
     try {
-        int index = 1;
-        result.value = parseExpression(pending.text, index);
-        result.shown = QString::number(result.value, 'g', 6);
+        setResult(*pending.state, run(pending.state->program), nullptr);
     } catch (const std::runtime_error &error) {
-        result.value = 0.0;
-        result.shown = QString::fromUtf8(error.what());
+        const QString text = QString::fromUtf8(error.what());
+        setResult(*pending.state, 0.0, &text);
     }
-    m_results.insert(pending.key, result);
 }
 
-// Notes a block that the formula being prepared reads, clipped to the sheet.
-void FormulaEngine::recordRead(int top, int left, int bottom, int right)
+void FormulaEngine::setResult(FormulaState &state, double value, const QString *error)
 {
-    const int lastRow = qMin(bottom, m_table->rowCount() - 1);
-    const int lastColumn = qMin(right, m_table->columnCount() - 1);
-    if (top > lastRow || left > lastColumn)
-        return;
-    m_reads->append({top, left, lastRow, lastColumn});
+    state.generation = m_generation;
+    state.value = value;
+    state.failed = error != nullptr;
+    if (error)
+        state.error = *error;
+    else if (!state.error.isNull())
+        state.error = QString();
 }

@@ -1,6 +1,8 @@
 // Syntax check of a formula and the character scanners shared with the evaluator.
 #include "formula/formulaengine.h"
 
+#include <QHash>
+
 namespace {
 
 QString syntaxError()

@@ -57,6 +57,10 @@ bool isGradient(quint8 style)
 // Whether the brush ahead has the bytes for the colour stops its gradient announces.
 bool brushFits(QDataStream &stream)
 {
+    // Only a gradient has stops; most brushes are told by their first byte.
+    char first = 0;
+    if (stream.device()->peek(&first, 1) == 1 && !isGradient(quint8(first)))
+        return true;
     // Style, colour, up to four gradient fields and the stop count: 32 bytes at most.
     Lookahead ahead(stream, 32);
     quint8 style = 0;
@@ -199,6 +203,44 @@ QDataStream &operator<<(QDataStream &stream, const Cell &cell)
 
 QDataStream &operator>>(QDataStream &stream, Cell &cell)
 {
+    CellRecordReader(stream).read(cell);
+    return stream;
+}
+
+CellRecordReader::CellRecordReader(QDataStream &stream)
+    : m_stream(stream)
+{
+}
+
+CellRecordReader::~CellRecordReader() = default;
+
+void CellRecordReader::read(Cell &cell)
+{
+    QIODevice *device = m_stream.device();
+    const bool seekable = device && !device->isSequential();
+
+    // The formatting of the record before, byte for byte: the same values, shared.
+    if (m_formatting && seekable && cell.hasPlainFormatting() && !cell.tableWidget()
+        && m_stream.status() == QDataStream::Ok && m_version == m_stream.version()) {
+        const qsizetype size = m_formatBytes.size();
+        char ahead[MaxFormatBytes];
+        if (device->peek(ahead, size) == size && std::equal(ahead, ahead + size, m_formatBytes.constData())) {
+            m_stream.skipRawData(int(size));
+            QString text;
+            m_stream >> text;
+            cell.shareFormatting(m_formatting);
+            cell.setData(Qt::EditRole, text);
+            return;
+        }
+    }
+
+    QByteArray ahead;
+    qint64 start = 0;
+    if (seekable) {
+        ahead = device->peek(MaxFormatBytes);
+        start = device->pos();
+    }
+
     // A refused part leaves the rest of the record unread; the cell keeps the defaults there.
     qint32 alignment = Qt::AlignLeft | Qt::AlignVCenter;
     const QBrush defaultBackground(Qt::white, Qt::SolidPattern);
@@ -208,10 +250,14 @@ QDataStream &operator>>(QDataStream &stream, Cell &cell)
     QFont font;
     qint32 editorType = 0;
     QString text;
-    stream >> alignment;
-    if (readBrush(stream, background) && readBrush(stream, foreground)
-        && readChecked(stream, font, fontFits)) {
-        stream >> editorType >> text;
+    qint64 formatSize = -1;
+    m_stream >> alignment;
+    if (readBrush(m_stream, background) && readBrush(m_stream, foreground)
+        && readChecked(m_stream, font, fontFits)) {
+        m_stream >> editorType;
+        if (seekable && m_stream.status() == QDataStream::Ok)
+            formatSize = device->pos() - start;
+        m_stream >> text;
     }
     // A font can come back without any family (an empty or failed list), which Qt's own
     // writer cannot write, or with a pixel size Qt cannot paint: such a cell gets the default font.
@@ -226,5 +272,12 @@ QDataStream &operator>>(QDataStream &stream, Cell &cell)
     cell.setData(Qt::FontRole, font);
     cell.setData(Qt::UserRole, int(editorType));
     cell.setData(Qt::EditRole, text);
-    return stream;
+
+    // Kept for the records after it, when they begin with the same bytes.
+    m_formatting.reset();
+    if (formatSize > 0 && formatSize <= ahead.size() && cell.hasPlainFormatting()) {
+        m_formatBytes = ahead.left(formatSize);
+        m_formatting = cell.formatting();
+        m_version = m_stream.version();
+    }
 }

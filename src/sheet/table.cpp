@@ -1,6 +1,7 @@
 #include "sheet/table.h"
 
 #include "formula/evaluationscope.h"
+#include "formula/formulaengine.h"
 #include "sheet/cell.h"
 #include "sheet/itemdelegate.h"
 
@@ -17,6 +18,7 @@ Table::Table(QWidget *parent)
     : QTableWidget(parent)
     , m_undoStack(new QUndoStack(this))
 {
+    forgetValuesOnEveryChange();
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setItemPrototype(new Cell);
     // The delegate goes with the table; it only reports edits, which the window makes undoable.
@@ -92,9 +94,44 @@ Table::ChangeBatch::~ChangeBatch()
     }
 }
 
+// The formula engine keeps the values of formula cells until the sheet changes. Every change
+// of the model, whatever makes it, forgets them: these connections come first, so that no
+// reader sees an old value once the change is made.
+void Table::forgetValuesOnEveryChange()
+{
+    FormulaEngine *engine = FormulaEngine::instance();
+    const auto moved = [engine] { engine->forgetCells(); };
+    connect(this, &QTableWidget::itemChanged, this,
+            [engine](QTableWidgetItem *changed) { engine->modelChanged(changed); });
+    connect(this, &QTableWidget::cellChanged, this,
+            [this, engine](int row, int column) { engine->modelChanged(item(row, column)); });
+    const QAbstractItemModel *items = model();
+    connect(items, &QAbstractItemModel::dataChanged, this,
+            [this, engine](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+                engine->modelChanged(topLeft == bottomRight ? item(topLeft.row(), topLeft.column()) : nullptr);
+            });
+    connect(items, &QAbstractItemModel::rowsAboutToBeInserted, this, moved);
+    connect(items, &QAbstractItemModel::rowsInserted, this, moved);
+    connect(items, &QAbstractItemModel::rowsAboutToBeRemoved, this, moved);
+    connect(items, &QAbstractItemModel::rowsRemoved, this, moved);
+    connect(items, &QAbstractItemModel::rowsAboutToBeMoved, this, moved);
+    connect(items, &QAbstractItemModel::rowsMoved, this, moved);
+    connect(items, &QAbstractItemModel::columnsAboutToBeInserted, this, moved);
+    connect(items, &QAbstractItemModel::columnsInserted, this, moved);
+    connect(items, &QAbstractItemModel::columnsAboutToBeRemoved, this, moved);
+    connect(items, &QAbstractItemModel::columnsRemoved, this, moved);
+    connect(items, &QAbstractItemModel::columnsAboutToBeMoved, this, moved);
+    connect(items, &QAbstractItemModel::columnsMoved, this, moved);
+    connect(items, &QAbstractItemModel::layoutAboutToBeChanged, this, moved);
+    connect(items, &QAbstractItemModel::layoutChanged, this, moved);
+    connect(items, &QAbstractItemModel::modelAboutToBeReset, this, moved);
+    connect(items, &QAbstractItemModel::modelReset, this, moved);
+}
+
 // Every change of the document ends here: repaint, then tell the window.
 void Table::someThingChanged()
 {
+    FormulaEngine::instance()->forgetValues();
     if (m_batches > 0) {
         m_changedInBatch = true;
         return;

@@ -54,6 +54,8 @@ public:
     static void encodePosition(QString &name, int row, int column);
     static void encodeRange(QString &name, const QTableWidgetSelectionRange &range);
     static bool decodePosition(QString &name, int &row, int &column);
+    // The same for a name already in upper case, which it leaves as it is.
+    static bool decodeUpperCasePosition(QStringView name, int &row, int &column);
     static bool decodeRange(QString &text, QTableWidgetSelectionRange &range);
     QString currentPosition() const;
 
@@ -159,6 +161,7 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
+    void forgetValuesOnEveryChange();
     bool contains(int row, int column) const;
     Cell *cellAt(int row, int column) const;
     void reseatCells(int row, int column);

@@ -2,6 +2,7 @@
 #include "sheet/table.h"
 
 #include "dialogs/plainwarning.h"
+#include "formula/formulaengine.h"
 #include "sheet/cell.h"
 #include "sheet/cellrecord.h"
 
@@ -130,8 +131,11 @@ bool Table::readFile(const QString &fileName)
         const WaitCursor wait(this);
         newSheet(rows, columns);
         {
-            // The read is reported as one change at its end, not once per cell.
+            // The read is reported as one change at its end, not once per cell; the view
+            // repaints then too.
             const QSignalBlocker blocker(this);
+            const QSignalBlocker modelBlocker(model());
+            CellRecordReader records(in);
 
             // A file that ends early keeps what was read; a corrupt record ends the reading.
             while (!in.atEnd() && in.status() == QDataStream::Ok) {
@@ -147,7 +151,7 @@ bool Table::readFile(const QString &fileName)
                 if (in.status() != QDataStream::Ok)
                     break;
                 Cell *cell = new Cell;
-                in >> *cell;
+                records.read(*cell);
                 if (contains(row, column)) {
                     cellsRead += item(row, column) == nullptr;
                     setItem(row, column, cell);
@@ -161,6 +165,8 @@ bool Table::readFile(const QString &fileName)
             if (endOfCellsRead)
                 picturesRead = readGraphics(in);
         }
+        // The model told nobody of the cells placed.
+        FormulaEngine::instance()->forgetCells();
         someThingChanged();
     }
 

@@ -32,29 +32,28 @@ void Table::encodeRange(QString &name, const QTableWidgetSelectionRange &range)
 bool Table::decodePosition(QString &name, int &row, int &column)
 {
     name = name.toUpper();
-    // Letters A to Z, then a row number without a leading zero, and nothing else.
-    const auto isUpper = [](QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z'); };
-    const auto isDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
-    int letters = 0;
-    while (letters < name.size() && isUpper(name.at(letters)))
-        ++letters;
-    if (letters == 0 || letters == name.size() || name.at(letters) == QLatin1Char('0'))
-        return false;
-    for (int i = letters; i < name.size(); ++i) {
-        if (!isDigit(name.at(i)))
-            return false;
-    }
+    return decodeUpperCasePosition(name, row, column);
+}
 
-    // Both parts must fit an int: the column's value (column + 1) and the row number (row + 1).
+// Letters A-Z, then a row number without leading zero; both parts must fit an int: the
+// column's value (column + 1) and the row number (row + 1).
+bool Table::decodeUpperCasePosition(QStringView name, int &row, int &column)
+{
     constexpr qint64 limit = std::numeric_limits<int>::max();
+    const qsizetype n = name.size();
     qint64 columnValue = 0;
-    qint64 rowNumber = 0;
-    for (int i = 0; i < letters; ++i) {
+    qsizetype i = 0;
+    for (; i < n && name.at(i) >= QLatin1Char('A') && name.at(i) <= QLatin1Char('Z'); ++i) {
         columnValue = columnValue * 26 + (name.at(i).unicode() - 'A' + 1);
         if (columnValue > limit)
             return false;
     }
-    for (int i = letters; i < name.size(); ++i) {
+    if (i == 0 || i == n || name.at(i) < QLatin1Char('1') || name.at(i) > QLatin1Char('9'))
+        return false;
+    qint64 rowNumber = 0;
+    for (; i < n; ++i) {
+        if (name.at(i) < QLatin1Char('0') || name.at(i) > QLatin1Char('9'))
+            return false;
         rowNumber = rowNumber * 10 + (name.at(i).unicode() - '0');
         if (rowNumber > limit)
             return false;
