@@ -1,9 +1,16 @@
 #!/bin/sh
 # Installs the Debian packages needed to build, run and test Pellicor.
 # Only what is missing is installed; with everything present this returns at once.
+# "install-deps.sh fuzz" adds clang with its libFuzzer and sanitizer runtimes and the symbolizer,
+# which only the fuzz build needs.
 set -eu
 
 PACKAGES="cmake ninja-build g++ qt6-base-dev fonts-dejavu-core ccache"
+case "${1:-}" in
+    "") ;;
+    fuzz) PACKAGES="$PACKAGES clang libclang-rt-14-dev llvm" ;;
+    *) echo "usage: $0 [fuzz]" >&2; exit 2 ;;
+esac
 
 missing=""
 for p in $PACKAGES; do

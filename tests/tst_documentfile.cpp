@@ -485,6 +485,8 @@ void TestDocumentFile::documentsThatOnceBrokeTheReader()
     ModalAnswerer answerer;
     Table table;
     table.readFile(document);
+    table.resize(400, 300);
+    QVERIFY(!table.grab().isNull());
     const int cells = itemCount(table);
     const QString again = path(QStringLiteral("again.plv"));
     QVERIFY(table.writeFile(again));

@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 #include <unistd.h>
 
@@ -108,6 +109,8 @@ private slots:
     void oversizedSidesAreClamped();
     void sidesBelowMinusOneReadAsNatural();
     void recordPositionIsInTheSheet();
+    void farOffPositionsAreKeptInReach_data();
+    void farOffPositionsAreKeptInReach();
     void unreadableRecordsMakeNoPicture_data();
     void unreadableRecordsMakeNoPicture();
     void hiddenSheetKeepsPicturesOverTheirCells();
@@ -610,6 +613,46 @@ void TestGraphic::sidesBelowMinusOneReadAsNatural()
     QCOMPARE(read->graphicSize(), QSize(-1, -1));
     QCOMPARE(read->size(), QSize(30, 20));
     QCOMPARE(read->pos(), QPoint(5, 6));
+}
+
+// A position far outside any sheet would overflow the picture's geometry: it is kept within the
+// range of a widget's size, and the picture paints and writes back as read.
+void TestGraphic::farOffPositionsAreKeptInReach_data()
+{
+    QTest::addColumn<bool>("withImage");
+    QTest::addColumn<QPoint>("stored");
+    QTest::addColumn<QPoint>("read");
+    const int most = QWIDGETSIZE_MAX;
+    const int least = std::numeric_limits<int>::min();
+    const int largest = std::numeric_limits<int>::max();
+    QTest::newRow("in the sheet") << true << QPoint(-20, 3000) << QPoint(-20, 3000);
+    QTest::newRow("at the edge of the range") << true << QPoint(-most, most) << QPoint(-most, most);
+    QTest::newRow("no image, the lowest corner") << false << QPoint(least, least) << QPoint(-most, -most);
+    QTest::newRow("image, the highest corner") << true << QPoint(largest, largest) << QPoint(most, most);
+    QTest::newRow("one past the range") << true << QPoint(most + 1, -most - 1) << QPoint(most, -most);
+}
+
+void TestGraphic::farOffPositionsAreKeptInReach()
+{
+    QFETCH(bool, withImage);
+    QFETCH(QPoint, stored);
+    QFETCH(QPoint, read);
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << qint16(0) << (withImage ? twoColourImage(30, 20) : QImage()) << stored << qint16(-1) << qint16(-1);
+    }
+    QDataStream in(bytes);
+    Graphic *graphic = m_table->readGraphic(in);
+    QVERIFY(graphic);
+    m_table->addGraphic(graphic);
+    QCOMPARE(graphic->sheetPosition(), read);
+    QVERIFY(!m_table->grab().isNull());
+    const QByteArray written = m_table->graphicToByteArray(graphic);
+    QDataStream again(written);
+    std::unique_ptr<Graphic> copy(m_table->readGraphic(again));
+    QVERIFY(copy);
+    QCOMPARE(m_table->graphicToByteArray(copy.get()), written);
 }
 
 // Positions in a record are measured from the sheet's top-left corner, whatever the scroll.

@@ -5,8 +5,14 @@
 #include <QBrush>
 #include <QColor>
 #include <QDataStream>
+#include <QConicalGradient>
 #include <QFont>
 #include <QIODevice>
+#include <QLinearGradient>
+#include <QRadialGradient>
+#include <QTransform>
+
+#include <algorithm>
 
 namespace {
 
@@ -95,6 +101,60 @@ bool fontFits(QDataStream &stream)
     return qint64(families) * 4 <= ahead.left();
 }
 
+// The numbers a gradient is painted from: its transform, its geometry and its stops' positions.
+QList<qreal> gradientNumbers(const QBrush &brush)
+{
+    const QTransform t = brush.transform();
+    QList<qreal> numbers{t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), t.m31(), t.m32(), t.m33()};
+    const QGradient *gradient = brush.gradient();
+    switch (gradient->type()) {
+    case QGradient::LinearGradient: {
+        const auto *linear = static_cast<const QLinearGradient *>(gradient);
+        numbers << linear->start().x() << linear->start().y() << linear->finalStop().x() << linear->finalStop().y();
+        break;
+    }
+    case QGradient::RadialGradient: {
+        const auto *radial = static_cast<const QRadialGradient *>(gradient);
+        numbers << radial->center().x() << radial->center().y() << radial->centerRadius()
+                << radial->focalPoint().x() << radial->focalPoint().y() << radial->focalRadius();
+        break;
+    }
+    case QGradient::ConicalGradient: {
+        const auto *conical = static_cast<const QConicalGradient *>(gradient);
+        numbers << conical->center().x() << conical->center().y() << conical->angle();
+        break;
+    }
+    default:
+        break;
+    }
+    for (const QGradientStop &stop : gradient->stops())
+        numbers << stop.first;
+    return numbers;
+}
+
+// Qt's painter works a gradient's numbers into squares and table indexes without checks: a radial
+// gradient whose numbers are not finite, or so large that their squares are not, crashes it. And
+// Qt keeps a stop whose position is not a number, sorted in by the order the stops came in, so
+// that such a brush would read back as another after each save. A gradient with any such number
+// gives way to the cell's default brush.
+void keepPaintable(QBrush &brush, const QBrush &fallback)
+{
+    if (!brush.gradient())
+        return;
+    // Far beyond any sheet's pixels, and squares that stay finite.
+    constexpr qreal Largest = 1e9;
+    const QList<qreal> numbers = gradientNumbers(brush);
+    if (!std::all_of(numbers.cbegin(), numbers.cend(), [](qreal n) { return qAbs(n) <= Largest; }))
+        brush = fallback;
+}
+
+// Qt gives a font a pixel size above 0, or -1 when the point size is used. Stored below that, the
+// glyph cache multiplies it into a size of petabytes (-33554433 pixels asked for 2^51 bytes).
+bool pixelSizeValid(const QFont &font)
+{
+    return font.pixelSize() == -1 || font.pixelSize() > 0;
+}
+
 // Reads value when check passes; otherwise marks the stream corrupt. True when read.
 template <typename T>
 bool readChecked(QDataStream &stream, T &value, bool (*check)(QDataStream &))
@@ -105,6 +165,24 @@ bool readChecked(QDataStream &stream, T &value, bool (*check)(QDataStream &))
     }
     stream.setStatus(QDataStream::ReadCorruptData);
     return false;
+}
+
+// Reads a brush that fits its bytes. Qt keeps a style or a colour spec beyond its enumeration as
+// it was read, and asking for such a value is undefined behaviour. Qt paints a style it does not
+// know as nothing and a colour of a spec it does not know as opaque black: they read as that.
+bool readBrush(QDataStream &stream, QBrush &brush)
+{
+    const QByteArray head = stream.device() ? stream.device()->peek(2) : QByteArray();
+    if (!readChecked(stream, brush, brushFits))
+        return false;
+    // A brush cut short after its style has no spec to look at: the stream gives Invalid.
+    const quint8 style = head.isEmpty() ? 0 : quint8(head.at(0));
+    const qint8 spec = head.size() < 2 ? 0 : qint8(head.at(1));
+    if (style > Qt::TexturePattern)
+        brush = QBrush(Qt::NoBrush);
+    else if (spec < QColor::Invalid || spec > QColor::ExtendedRgb)
+        brush.setColor(Qt::black);
+    return true;
 }
 
 } // namespace
@@ -165,14 +243,16 @@ void CellRecordReader::read(Cell &cell)
 
     // A refused part leaves the rest of the record unread; the cell keeps the defaults there.
     qint32 alignment = Qt::AlignLeft | Qt::AlignVCenter;
-    QBrush background(Qt::white, Qt::SolidPattern);
-    QBrush foreground(Qt::black, Qt::SolidPattern);
+    const QBrush defaultBackground(Qt::white, Qt::SolidPattern);
+    const QBrush defaultForeground(Qt::black, Qt::SolidPattern);
+    QBrush background = defaultBackground;
+    QBrush foreground = defaultForeground;
     QFont font;
     qint32 editorType = 0;
     QString text;
     qint64 formatSize = -1;
     m_stream >> alignment;
-    if (readChecked(m_stream, background, brushFits) && readChecked(m_stream, foreground, brushFits)
+    if (readBrush(m_stream, background) && readBrush(m_stream, foreground)
         && readChecked(m_stream, font, fontFits)) {
         m_stream >> editorType;
         if (seekable && m_stream.status() == QDataStream::Ok)
@@ -180,9 +260,11 @@ void CellRecordReader::read(Cell &cell)
         m_stream >> text;
     }
     // A font can come back without any family (an empty or failed list), which Qt's own
-    // writer cannot write: such a cell gets the default font.
-    if (font.families().isEmpty())
+    // writer cannot write, or with a pixel size Qt cannot paint: such a cell gets the default font.
+    if (font.families().isEmpty() || !pixelSizeValid(font))
         font = QFont();
+    keepPaintable(background, defaultBackground);
+    keepPaintable(foreground, defaultForeground);
 
     cell.setData(Qt::TextAlignmentRole, int(alignment));
     cell.setData(Qt::BackgroundRole, background);

@@ -142,7 +142,10 @@ void Graphic::load(QDataStream &stream)
     // -1 is the natural size; anything below reads the same.
     m_size = QSize(qMax<int>(width, -1), qMax<int>(height, -1));
     fitToContent();
-    moveToSheetPosition(position);
+    // Far outside any sheet, the widget's geometry would overflow: a position is kept within
+    // the range Qt gives a widget's size.
+    moveToSheetPosition(QPoint(qBound(-QWIDGETSIZE_MAX, position.x(), QWIDGETSIZE_MAX),
+                               qBound(-QWIDGETSIZE_MAX, position.y(), QWIDGETSIZE_MAX)));
 }
 
 QSize Graphic::currentSize() const
