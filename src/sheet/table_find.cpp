@@ -45,6 +45,7 @@ bool Table::findCell(const QString &text, Qt::CaseSensitivity caseSensitivity, b
     if (inValues)
         scope.emplace();
 
+    QString buffer; // a text that cannot be looked at in place
     for (qint64 left = qint64(rows) * columns; left > 0; --left) {
         if (forward) {
             if (++column >= columns) {
@@ -61,8 +62,14 @@ bool Table::findCell(const QString &text, Qt::CaseSensitivity caseSensitivity, b
         const Cell *cell = cellAt(row, column);
         if (!cell)
             continue;
-        const QString seen = inValues ? cell->shownValue(const_cast<Table *>(this), row, column)
-                                      : cell->enteredText();
+        // Only a formula's value is not its entered text (or that text without the "/" of "/=").
+        QStringView seen = cell->enteredText(buffer);
+        if (inValues && cell->isFormula()) {
+            buffer = cell->shownValue(const_cast<Table *>(this), row, column);
+            seen = buffer;
+        } else if (inValues && seen.startsWith(QLatin1String("/="))) {
+            seen = seen.mid(1);
+        }
         if (seen.contains(text, caseSensitivity))
             return true;
     }
