@@ -519,7 +519,8 @@ void TestEditActions::copyAndPasteAPicture()
     QCOMPARE(clipboardData()->data(Table::GraphicFormat), m_table->graphicToByteArray(graphic));
 
     m_table->setCurrentCell(5, 3);
-    QCOMPARE(m_table->selectedGraphic(), graphic); // only a press on the sheet clears it
+    // Choosing another cell ends the choice of the picture; the paste takes the clipboard's.
+    QCOMPARE(m_table->selectedGraphic(), nullptr);
     const QPoint corner(m_table->columnViewportPosition(3), m_table->rowViewportPosition(5));
     trigger(QStringLiteral("&Paste"));
     QCOMPARE(m_table->undoStack()->undoText(), QStringLiteral("Paste"));

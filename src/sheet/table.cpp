@@ -26,6 +26,9 @@ Table::Table(QWidget *parent)
     setItemDelegate(delegate);
     connect(delegate, &ItemDelegate::dataChangedSignal, this, &Table::userChangedItemDataSignal);
     connect(this, &QTableWidget::itemChanged, this, &Table::someThingChanged);
+    // Cells chosen in any way (headers, keys, Select All, the cell box) end the choice of a
+    // picture: copy, cut and delete then take the cells the user sees selected.
+    connect(this, &QTableWidget::itemSelectionChanged, this, [this] { m_selectedGraphic = nullptr; });
 }
 
 Table::~Table() = default;
