@@ -338,6 +338,8 @@ void TestPictures::choosingCellsDeselectsPicture()
         QTest::keyClick(cellBox(*m_window), Qt::Key_Return);
     }
     QCOMPARE(m_table->selectedGraphic(), nullptr);
+    // Nor does it show its handles any more.
+    QVERIFY(!graphic->hasFocus());
 
     findAction(*m_window, QStringLiteral("&Delete"))->trigger();
     QCOMPARE(shown(*m_table, "A1"), QString());
