@@ -494,17 +494,24 @@ void TestClipboard::pasteText_data()
     QTest::newRow("2 x 2") << "a\tb\nc\td" << "B2" << QStringList{}
                            << QStringList{"B2|a", "C2|b", "B3|c", "C3|d"} << "B2:C3";
     QTest::newRow("one field") << "x" << "C4" << QStringList{} << QStringList{"C4|x"} << "C4";
-    QTest::newRow("trailing newline, empty position") << "a\tb\n" << "A1" << QStringList{"B1|keep"}
-                                                      << QStringList{"A1|a", "B1|keep"} << "A1:A2";
-    QTest::newRow("trailing newline, existing cell") << "a\tb\n" << "A1" << QStringList{"A2|gone"}
-                                                     << QStringList{"A1|a", "A2|"} << "A1:A2";
+    // Other programs end what they copy with a line end: it starts no empty line.
+    QTest::newRow("trailing newline, empty position") << "a\tb\n" << "A1" << QStringList{"B1|old"}
+                                                      << QStringList{"A1|a", "B1|b"} << "A1:B1";
+    QTest::newRow("trailing newline, existing cell") << "a\tb\n" << "A1" << QStringList{"A2|keep"}
+                                                     << QStringList{"A1|a", "B1|b", "A2|keep"} << "A1:B1";
+    QTest::newRow("copied by a spreadsheet") << "1\t2\n3\t4\n" << "B2" << QStringList{"B4|keep"}
+                                             << QStringList{"B2|1", "C2|2", "B3|3", "C3|4", "B4|keep"} << "B2:C3";
+    QTest::newRow("only a line end") << "\n" << "A1" << QStringList{"A1|gone", "A2|keep"}
+                                     << QStringList{"A1|", "A2|keep"} << "A1";
+    QTest::newRow("empty line inside") << "a\tb\n\nc\td" << "A1" << QStringList{"A2|gone", "B2|keep"}
+                                       << QStringList{"A1|a", "B1|b", "A2|", "B2|keep", "A3|c", "B3|d"} << "A1:B3";
     QTest::newRow("CR LF line ends") << "a\tb\r\nc\td\r" << "A1" << QStringList{}
                                      << QStringList{"A1|a", "B1|b\r", "A2|c", "B2|d\r"} << "A1:B2";
-    // Short lines leave the positions without a field alone; fields beyond the width are dropped.
-    QTest::newRow("long first line") << "a\tb\tc\nd" << "A1" << QStringList{"C1|keep", "B2|keep"}
-                                     << QStringList{"A1|a", "B1|b", "C1|keep", "A2|d", "B2|keep"} << "A1:B2";
-    QTest::newRow("short first line") << "a\nb\tc\td" << "A1" << QStringList{"B1|keep", "C2|keep"}
-                                      << QStringList{"A1|a", "B1|keep", "A2|b", "B2|c", "C2|keep"} << "A1:B2";
+    // The block is as wide as the longest line; short lines leave the positions without a field alone.
+    QTest::newRow("long first line") << "a\tb\tc\nd" << "A1" << QStringList{"C1|old", "B2|keep"}
+                                     << QStringList{"A1|a", "B1|b", "C1|c", "A2|d", "B2|keep"} << "A1:C2";
+    QTest::newRow("short first line") << "a\nb\tc\td" << "A1" << QStringList{"B1|keep", "C2|old"}
+                                      << QStringList{"A1|a", "B1|keep", "A2|b", "B2|c", "C2|d"} << "A1:C2";
 }
 
 void TestClipboard::pasteText()

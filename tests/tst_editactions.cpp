@@ -62,6 +62,7 @@ private slots:
     void copyPutsOnlyThePrivatePayload();
     void copyPutsTextOnSelectionClipboard();
     void pasteTextFromAnotherProgram();
+    void pasteBlockCopiedByASpreadsheet();
     void actionsCommitTypedTextFirst_data();
     void actionsCommitTypedTextFirst();
     void typedTextInsideABlock_data();
@@ -161,6 +162,21 @@ void TestEditActions::pasteTextFromAnotherProgram()
     QCOMPARE(m_table->selectedRange().rowCount(), 2);
     m_table->undoStack()->undo();
     QCOMPARE(m_table->rangeToText(QTableWidgetSelectionRange(1, 1, 2, 2), Qt::EditRole), QStringLiteral("\t\n\t"));
+}
+
+// A spreadsheet ends each copied row with a line end, the last one too.
+void TestEditActions::pasteBlockCopiedByASpreadsheet()
+{
+    fill(*m_table, {"B4|below", "D2|beside"});
+    QApplication::clipboard()->setText(QStringLiteral("1\t2\n3\t=B2+B3\n"));
+    m_table->setCurrentCell(1, 1);
+    trigger(QStringLiteral("&Paste"));
+    QCOMPARE(m_table->rangeToText(QTableWidgetSelectionRange(1, 1, 3, 3), Qt::DisplayRole),
+             QStringLiteral("1\t2\tbeside\n3\t4\t\nbelow\t\t"));
+    QCOMPARE(selectionName(*m_table), QStringLiteral("B2:C3"));
+    m_table->undoStack()->undo();
+    QCOMPARE(m_table->rangeToText(QTableWidgetSelectionRange(1, 1, 3, 3), Qt::DisplayRole),
+             QStringLiteral("\t\tbeside\n\t\t\nbelow\t\t"));
 }
 
 void TestEditActions::actionsCommitTypedTextFirst_data()
@@ -519,7 +535,8 @@ void TestEditActions::copyAndPasteAPicture()
     QCOMPARE(clipboardData()->data(Table::GraphicFormat), m_table->graphicToByteArray(graphic));
 
     m_table->setCurrentCell(5, 3);
-    QCOMPARE(m_table->selectedGraphic(), graphic); // only a press on the sheet clears it
+    // Choosing another cell ends the choice of the picture; the paste takes the clipboard's.
+    QCOMPARE(m_table->selectedGraphic(), nullptr);
     const QPoint corner(m_table->columnViewportPosition(3), m_table->rowViewportPosition(5));
     trigger(QStringLiteral("&Paste"));
     QCOMPARE(m_table->undoStack()->undoText(), QStringLiteral("Paste"));

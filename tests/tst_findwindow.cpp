@@ -39,6 +39,7 @@ private slots:
     void oneDialogKeepsItsSettings();
     void repeatKeyCommitsTypedText();
     void findCommitsTypedText();
+    void typedTextGoesToTheTextBox();
 
 private:
     // Opens the find dialog with Ctrl+F; answer gets it while it is shown.
@@ -285,6 +286,26 @@ void TestFindWindow::findCommitsTypedText()
     QCOMPARE(m_seen, (QStringList{"E5", "B2"}));
     QCOMPARE(m_table->undoStack()->count(), 1);
     QCOMPARE(m_table->cellText(1, 1, Qt::EditRole), QStringLiteral("typed"));
+}
+
+// Ctrl+F, then the text typed at once and Return: the dialog opens with the keyboard in its
+// text box.
+void TestFindWindow::typedTextGoesToTheTextBox()
+{
+    fill(*m_table, {"C3|needle"});
+    m_table->setCurrentCell(0, 0);
+    QString typed;
+    runFind([this, &typed](FindDialog *dialog) {
+        if (QTest::qWaitForWindowActive(dialog)) {
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("need"));
+            typed = dialog->lineEdit->text();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            m_seen << currentCellName(*m_table);
+        }
+        dialog->reject();
+    });
+    QCOMPARE(typed, QStringLiteral("need"));
+    QCOMPARE(m_seen, QStringList{"C3"});
 }
 
 QTEST_MAIN(TestFindWindow)

@@ -8,6 +8,7 @@
 #include "testsupport.h"
 
 #include <QBuffer>
+#include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
@@ -101,6 +102,9 @@ private slots:
     void hideGraphic();
     void removeGraphic();
     void pressOnSheetClearsSelectedPicture();
+    void choosingCellsDeselectsPicture_data();
+    void choosingCellsDeselectsPicture();
+    void pressOnPictureWhileEditing();
     void newSheetDeletesPictures();
 
     void insertUndoRedo();
@@ -304,6 +308,58 @@ void TestPictures::pressOnSheetClearsSelectedPicture()
     QTest::mouseClick(m_table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
     QCOMPARE(m_table->selectedGraphic(), nullptr);
     QCOMPARE(m_table->currentRow(), 8);
+}
+
+void TestPictures::choosingCellsDeselectsPicture_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("row header") << "row header";
+    QTest::newRow("Select All") << "select all";
+    QTest::newRow("cell box") << "cell box";
+}
+
+// Cells chosen after a press on a picture are what Delete empties: the picture stays.
+void TestPictures::choosingCellsDeselectsPicture()
+{
+    QFETCH(QString, how);
+    fill(*m_table, {"A1|one", "B1|two"});
+    Graphic *graphic = insertPicture(QSize(40, 40), QPoint(300, 200));
+    QTest::mouseClick(graphic, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    QCOMPARE(m_table->selectedGraphic(), graphic);
+
+    if (how == "row header") {
+        QHeaderView *header = m_table->verticalHeader();
+        const QPoint row1(header->width() / 2, header->sectionViewportPosition(0) + header->sectionSize(0) / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, row1);
+    } else if (how == "select all") {
+        findAction(*m_window, QStringLiteral("Select &All"))->trigger();
+    } else {
+        cellBox(*m_window)->setText(QStringLiteral("A1:B1"));
+        QTest::keyClick(cellBox(*m_window), Qt::Key_Return);
+    }
+    QCOMPARE(m_table->selectedGraphic(), nullptr);
+    // Nor does it show its handles any more.
+    QVERIFY(!graphic->hasFocus());
+
+    findAction(*m_window, QStringLiteral("&Delete"))->trigger();
+    QCOMPARE(shown(*m_table, "A1"), QString());
+    QCOMPARE(shown(*m_table, "B1"), QString());
+    QVERIFY(graphic->isVisible());
+}
+
+// The press that ends an edit still chooses the picture, and the edit is kept.
+void TestPictures::pressOnPictureWhileEditing()
+{
+    Graphic *graphic = insertPicture(QSize(40, 40), QPoint(300, 200));
+    selectBlock(*m_table, QStringLiteral("A1:B2"));
+    typeIntoCurrentCell(m_table, QStringLiteral("typed"));
+    QTest::mouseClick(graphic, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    QCOMPARE(shown(*m_table, "A1"), QStringLiteral("typed"));
+    QCOMPARE(m_table->selectedGraphic(), graphic);
+
+    findAction(*m_window, QStringLiteral("&Delete"))->trigger();
+    QVERIFY(!graphic->isVisible());
+    QCOMPARE(shown(*m_table, "A1"), QStringLiteral("typed"));
 }
 
 void TestPictures::newSheetDeletesPictures()

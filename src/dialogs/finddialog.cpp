@@ -4,6 +4,9 @@ FindDialog::FindDialog(QWidget *parent)
     : QDialog(parent)
 {
     setupUi(this);
+    // The buttons come first among the form's widgets, though the text comes first in its tab
+    // order: the dialog opens with the keyboard in the text box all the same.
+    lineEdit->setFocus();
     connect(lineEdit, &QLineEdit::textChanged, this, &FindDialog::updateFindButton);
     connect(findButton, &QPushButton::clicked, this, &FindDialog::findButtonClicked);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);

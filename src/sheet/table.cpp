@@ -26,6 +26,14 @@ Table::Table(QWidget *parent)
     setItemDelegate(delegate);
     connect(delegate, &ItemDelegate::dataChangedSignal, this, &Table::userChangedItemDataSignal);
     connect(this, &QTableWidget::itemChanged, this, &Table::someThingChanged);
+    // Cells chosen in any way (headers, keys, Select All, the cell box, an undo step) end the
+    // choice of a picture: copy, cut and delete then take the cells the user sees selected,
+    // and the picture no longer shows its handles.
+    connect(this, &QTableWidget::itemSelectionChanged, this, [this] {
+        if (m_selectedGraphic && m_selectedGraphic->hasFocus())
+            setFocus();
+        m_selectedGraphic = nullptr;
+    });
 }
 
 Table::~Table() = default;

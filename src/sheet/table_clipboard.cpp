@@ -69,10 +69,28 @@ Table::BlockSize Table::cellPayloadSize(const QByteArray &payload)
     return {reader.rows(), reader.columns()};
 }
 
+namespace {
+
+// The lines of a pasted text. Other programs end what they copy with a line end, the last
+// line too: that one ends the last line and starts no empty one.
+QStringList textLines(const QString &text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (lines.size() > 1 && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+} // namespace
+
+// As many rows as lines, as many columns as the longest line has fields.
 Table::BlockSize Table::textBlockSize(const QString &text)
 {
-    const qint64 rows = text.count(QLatin1Char('\n')) + 1;
-    return {rows, text.count(QLatin1Char('\t')) / rows + 1};
+    const QStringList lines = textLines(text);
+    qint64 columns = 0;
+    for (const QString &line : lines)
+        columns = qMax<qint64>(columns, line.count(QLatin1Char('\t')) + 1);
+    return {lines.size(), columns};
 }
 
 bool Table::blockFits(int row, int column, const BlockSize &size) const
@@ -115,7 +133,7 @@ bool Table::paste(const QMimeData *data, int row, int column)
             return false;
 
         const ChangeBatch batch(this);
-        const QStringList lines = text.split(QLatin1Char('\n'));
+        const QStringList lines = textLines(text);
         for (int i = 0; i < size.rows; ++i) {
             // A line with fewer fields than the block is wide leaves the rest of its row alone.
             const QStringList fields = lines.at(i).split(QLatin1Char('\t'));
