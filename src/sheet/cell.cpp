@@ -307,13 +307,8 @@ QString Cell::shownValue(Table *table, int row, int column) const
 {
     // A cell outside any sheet has nothing to evaluate against: it shows what was entered.
     if (!table || !isFormula()) {
-        QString buffer;
-        const QStringView text = enteredText(buffer);
-        if (text.startsWith(QLatin1String("/=")))
-            return text.mid(1).toString();
-        if (!buffer.isNull())
-            return buffer;
-        return (m_bits & TextSet) && !(m_bits & TextInline) ? m_string : text.toString();
+        const QString text = enteredText();
+        return text.startsWith(QLatin1String("/=")) ? text.mid(1) : text;
     }
     return FormulaEngine::instance()->evaluateCell(table, row, column);
 }
