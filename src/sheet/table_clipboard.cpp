@@ -5,7 +5,6 @@
 #include "sheet/cellpayload.h"
 #include "sheet/cellrecord.h"
 
-#include <QBuffer>
 #include <QDataStream>
 #include <QMimeData>
 
