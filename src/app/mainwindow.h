@@ -66,10 +66,10 @@ private slots:
     // Help (mainwindow_help.cpp).
     void aboutPellicor();
     void functionList();
-
     // Pictures (mainwindow_picture.cpp).
     void insertImage();
     void graphicContextMenuSlot(QPoint globalPosition);
+
     void userChangedItemDataSlot(int row, int column, QString &oldText, QString &newText);
     void documentModified();
     void updateStatusBar();
