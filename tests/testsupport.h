@@ -231,6 +231,14 @@ inline QAction *findAction(const MainWindow &window, const QString &text)
     return nullptr;
 }
 
+// Triggers the entry with this text in the window's menus, as a click on it does.
+inline void trigger(const MainWindow &window, const QString &text)
+{
+    QAction *action = findAction(window, text);
+    QVERIFY2(action, qPrintable(text));
+    action->trigger();
+}
+
 inline QToolBar *toolBar(const MainWindow &window, const QString &title)
 {
     for (QToolBar *toolBar : window.findChildren<QToolBar *>())

@@ -1,3 +1,4 @@
+#include "picturesupport.h"
 #include "sheet/cell.h"
 #include "sheet/cellrecord.h"
 #include "sheet/table.h"
@@ -112,18 +113,6 @@ void verifyWritesBack(const Cell &cell)
         QCOMPARE(again.status(), QDataStream::Ok);
         QCOMPARE(record(copy, version), written);
     }
-}
-
-// CRC-32 of a PNG chunk's type and data.
-quint32 pngCrc(const QByteArray &bytes)
-{
-    quint32 crc = 0xFFFFFFFF;
-    for (char byte : bytes) {
-        crc ^= quint8(byte);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xEDB88320 & (0u - (crc & 1)));
-    }
-    return ~crc;
 }
 
 // The record of a cell with a small texture background, its PNG file changed by corrupt.
@@ -395,7 +384,7 @@ void TestCellRecord::corruptBrushesReadAsSomeBrush_data()
     const auto huge = [](QByteArray &png) {
         QByteArray header = png.mid(12, 17); // "IHDR", width, height, the rest of the header
         header.replace(4, 8, QByteArray::fromHex("0000EA600000EA60"));
-        const quint32 crc = pngCrc(header);
+        const quint32 crc = PictureSupport::crc32(header);
         const char crcBytes[4] = {char(crc >> 24), char(crc >> 16), char(crc >> 8), char(crc)};
         png.replace(12, 21, header + QByteArray(crcBytes, 4));
     };

@@ -105,23 +105,6 @@ QMimeData *textData(const QString &text)
     return data;
 }
 
-QList<QTableWidgetSelectionRange> selection(const Table &table)
-{
-    return table.selectedRanges();
-}
-
-bool sameRanges(const QList<QTableWidgetSelectionRange> &a, const QList<QTableWidgetSelectionRange> &b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (int i = 0; i < a.size(); ++i) {
-        if (a[i].topRow() != b[i].topRow() || a[i].leftColumn() != b[i].leftColumn()
-            || a[i].bottomRow() != b[i].bottomRow() || a[i].rightColumn() != b[i].rightColumn())
-            return false;
-    }
-    return true;
-}
-
 void verifySelected(const Table &table, int top, int left, int bottom, int right)
 {
     const QList<QTableWidgetSelectionRange> ranges = table.selectedRanges();
@@ -384,7 +367,7 @@ void TestClipboard::blockThatDoesNotFit()
     fill(m_table, {"A1|x", "B2|y", "H20|z"});
     m_table.setRangeSelected(QTableWidgetSelectionRange(1, 1, 2, 2), true);
     const QList<QStringList> before = sheetProperties(m_table);
-    const QList<QTableWidgetSelectionRange> selected = selection(m_table);
+    const QList<QTableWidgetSelectionRange> selected = m_table.selectedRanges();
 
     Cell cell;
     cell.setData(Qt::EditRole, QStringLiteral("new"));
@@ -393,7 +376,7 @@ void TestClipboard::blockThatDoesNotFit()
                : cellData(payload(3, 2, QList<QByteArray>(6, recordOf(cell)))));
     QVERIFY(!m_table.paste(data.get(), row, column));
     QCOMPARE(sheetProperties(m_table), before);
-    QVERIFY(sameRanges(selection(m_table), selected));
+    QVERIFY(m_table.selectedRanges() == selected);
 }
 
 void TestClipboard::hostileCounts_data()

@@ -89,7 +89,6 @@ private:
     Graphic *insertPicture(const QPoint &position);
     void clickOn(Graphic *graphic);
 
-    void trigger(const QString &text);
 
     MainWindow *m_window = nullptr;
     Table *m_table = nullptr;
@@ -114,19 +113,12 @@ void TestEditActions::cleanup()
     m_window = nullptr;
 }
 
-void TestEditActions::trigger(const QString &text)
-{
-    QAction *action = findAction(*m_window, text);
-    QVERIFY2(action, qPrintable(text));
-    action->trigger();
-}
-
 void TestEditActions::copyPutsOnlyThePrivatePayload()
 {
     fill(*m_table, {"B2|1", "C2|=B2*3", "B3|x"});
     m_window->setWindowModified(false);
     selectBlock(*m_table, "B2:C3");
-    trigger(QStringLiteral("&Copy"));
+    trigger(*m_window, QStringLiteral("&Copy"));
     QCOMPARE(clipboardData()->formats(), QStringList{QStringLiteral("Cell")});
     QVERIFY(!clipboardData()->hasText());
     QCOMPARE(clipboardData()->data(Table::CellFormat), m_table->rangeToByteArray(m_table->selectedRange()));
@@ -135,7 +127,7 @@ void TestEditActions::copyPutsOnlyThePrivatePayload()
 
     // Paste at E5 through the action: formulas as entered.
     m_table->setCurrentCell(4, 4);
-    trigger(QStringLiteral("&Paste"));
+    trigger(*m_window, QStringLiteral("&Paste"));
     QCOMPARE(m_table->cellText(4, 5, Qt::EditRole), QStringLiteral("=B2*3"));
     QCOMPARE(m_table->cellText(5, 4, Qt::EditRole), QStringLiteral("x"));
     QCOMPARE(m_table->undoStack()->undoText(), QStringLiteral("Paste"));
@@ -148,7 +140,7 @@ void TestEditActions::copyPutsTextOnSelectionClipboard()
         QSKIP("This platform has no selection clipboard (offscreen); copy leaves it alone there.");
     fill(*m_table, {"B2|1", "C2|=B2*3", "B3|x"});
     selectBlock(*m_table, "B2:C3");
-    trigger(QStringLiteral("&Copy"));
+    trigger(*m_window, QStringLiteral("&Copy"));
     QCOMPARE(clipboard->text(QClipboard::Selection), QStringLiteral("1\t=B2*3\nx\t"));
 }
 
@@ -156,7 +148,7 @@ void TestEditActions::pasteTextFromAnotherProgram()
 {
     QApplication::clipboard()->setText(QStringLiteral("a\tb\nc\td"));
     m_table->setCurrentCell(1, 1);
-    trigger(QStringLiteral("&Paste"));
+    trigger(*m_window, QStringLiteral("&Paste"));
     QCOMPARE(m_table->rangeToText(QTableWidgetSelectionRange(1, 1, 2, 2), Qt::EditRole),
              QStringLiteral("a\tb\nc\td"));
     QCOMPARE(m_table->selectedRange().rowCount(), 2);
@@ -170,7 +162,7 @@ void TestEditActions::pasteBlockCopiedByASpreadsheet()
     fill(*m_table, {"B4|below", "D2|beside"});
     QApplication::clipboard()->setText(QStringLiteral("1\t2\n3\t=B2+B3\n"));
     m_table->setCurrentCell(1, 1);
-    trigger(QStringLiteral("&Paste"));
+    trigger(*m_window, QStringLiteral("&Paste"));
     QCOMPARE(m_table->rangeToText(QTableWidgetSelectionRange(1, 1, 3, 3), Qt::DisplayRole),
              QStringLiteral("1\t2\tbeside\n3\t4\t\nbelow\t\t"));
     QCOMPARE(selectionName(*m_table), QStringLiteral("B2:C3"));
@@ -222,7 +214,7 @@ void TestEditActions::actionsCommitTypedTextFirst()
         answerer.then(insertAnswer(1, false));
     else if (dialog == "accept")
         answerer.then(accept());
-    trigger(action);
+    trigger(*m_window, action);
 
     QStringList expected{QStringLiteral("Modify Cell")};
     if (!command.isEmpty())
@@ -265,7 +257,7 @@ void TestEditActions::typedTextInsideABlock()
     QCOMPARE(m_table->currentRow(), 1);
     QCOMPARE(m_table->currentColumn(), 1);
     typeIntoCurrentCell(m_table, QStringLiteral("typed"));
-    trigger(action);
+    trigger(*m_window, action);
 
     QCOMPARE(m_table->undoStack()->text(0), QStringLiteral("Modify Cell"));
     const QTableWidgetSelectionRange block(1, 1, 2, 2);
@@ -314,7 +306,7 @@ void TestEditActions::insertThroughDialog()
     ModalAnswerer answerer;
     QString title;
     answerer.then(accepted ? insertAnswer(amount, after) : reject());
-    trigger(action);
+    trigger(*m_window, action);
     QCOMPARE(answerer.dialogs, 1);
 
     if (!accepted) {
@@ -360,7 +352,7 @@ void TestEditActions::insertBeyondTheLimits()
 
     ModalAnswerer answerer;
     answerer.then(insertAnswer(amount, true));
-    trigger(action);
+    trigger(*m_window, action);
     QTRY_COMPARE(answerer.boxes.size(), 1);
     const SeenBox box = answerer.boxes.first();
     QCOMPARE(box.title, action == "Insert &Rows" ? QStringLiteral("Insert Rows") : QStringLiteral("Insert Columns"));
@@ -376,13 +368,13 @@ void TestEditActions::deleteEntireRowsOfSelection()
 {
     fill(*m_table, {"A1|one", "A5|five", "Z6|six"});
     selectBlock(*m_table, "B2:D4");
-    trigger(QStringLiteral("Delete Entire &Row(s)"));
+    trigger(*m_window, QStringLiteral("Delete Entire &Row(s)"));
     QCOMPARE(m_table->rowCount(), 97);
     QCOMPARE(m_table->cellText(1, 0, Qt::EditRole), QStringLiteral("five"));
     m_table->undoStack()->undo();
 
     selectBlock(*m_table, "B2:D4");
-    trigger(QStringLiteral("Delete Entire C&olumn(s)"));
+    trigger(*m_window, QStringLiteral("Delete Entire C&olumn(s)"));
     QCOMPARE(m_table->columnCount(), 23);
     QCOMPARE(m_table->cellText(0, 0, Qt::EditRole), QStringLiteral("one"));
     QCOMPARE(m_table->cellText(5, 22, Qt::EditRole), QStringLiteral("six"));
@@ -400,7 +392,7 @@ void TestEditActions::fontDialog()
         QVERIFY(dialog);
         seen = dialog->currentFont();
     }));
-    trigger(QStringLiteral("&Font.."));
+    trigger(*m_window, QStringLiteral("&Font.."));
     // Opened on the current cell's font; OK without a change is still a step.
     QCOMPARE(seen.family(), start.family());
     QCOMPARE(seen.pointSize(), 16);
@@ -409,7 +401,7 @@ void TestEditActions::fontDialog()
     QCOMPARE(m_table->cellFont(3, 3).pointSize(), 16);
 
     answerer.then(reject());
-    trigger(QStringLiteral("&Font.."));
+    trigger(*m_window, QStringLiteral("&Font.."));
     QTRY_COMPARE(answerer.dialogs, 2);
     QCOMPARE(m_table->undoStack()->count(), 1);
 }
@@ -431,7 +423,7 @@ void TestEditActions::colourDialogs()
 
     ModalAnswerer answerer;
     answerer.then(reject());
-    trigger(action);
+    trigger(*m_window, action);
     QTRY_COMPARE(answerer.dialogs, 1);
     QCOMPARE(m_table->undoStack()->count(), 0);
 
@@ -442,7 +434,7 @@ void TestEditActions::colourDialogs()
         seen = dialog->currentColor();
         dialog->setCurrentColor(Qt::red);
     }));
-    trigger(action);
+    trigger(*m_window, action);
     QCOMPARE(seen, background ? QColor(Qt::yellow) : QColor(Qt::blue));
     QCOMPARE(m_table->undoStack()->undoText(), background ? QStringLiteral("Change Background") : QStringLiteral("Change Text Color"));
     for (int column = 1; column <= 2; ++column)
@@ -456,17 +448,17 @@ void TestEditActions::alignPushesOnlyWhenSomethingChanges()
         for (int column = 1; column <= 2; ++column)
             m_table->setCellAlignment(row, column, 0x82);
     selectBlock(*m_table, "B2:C3");
-    trigger(QStringLiteral("Align &Right"));
+    trigger(*m_window, QStringLiteral("Align &Right"));
     QCOMPARE(m_table->undoStack()->count(), 0);
 
     m_table->setCellAlignment(2, 2, 0x81);
     selectBlock(*m_table, "B2:C3");
-    trigger(QStringLiteral("Align &Right"));
+    trigger(*m_window, QStringLiteral("Align &Right"));
     QCOMPARE(undoTexts(m_table->undoStack()), QStringList{QStringLiteral("Change Alignment")});
     QCOMPARE(m_table->cellAlignment(2, 2), 0x82);
 
     m_table->clearSelection();
-    trigger(QStringLiteral("Align &Center"));
+    trigger(*m_window, QStringLiteral("Align &Center"));
     QCOMPARE(m_table->undoStack()->count(), 1);
 }
 
@@ -499,7 +491,7 @@ void TestEditActions::modifiedMark()
         m_table->clearSelection();
     else
         selectBlock(*m_table, selection);
-    trigger(action);
+    trigger(*m_window, action);
     QCOMPARE(m_table->undoStack()->count(), steps);
     QCOMPARE(m_window->isWindowModified(), modified);
     if (action == "C&ut")
@@ -530,7 +522,7 @@ void TestEditActions::copyAndPasteAPicture()
     selectBlock(*m_table, "B2:C3");
     Graphic *graphic = insertPicture(QPoint(30, 30));
     clickOn(graphic);
-    trigger(QStringLiteral("&Copy"));
+    trigger(*m_window, QStringLiteral("&Copy"));
     QCOMPARE(clipboardData()->formats(), QStringList{QStringLiteral("Graphic")});
     QCOMPARE(clipboardData()->data(Table::GraphicFormat), m_table->graphicToByteArray(graphic));
 
@@ -538,7 +530,7 @@ void TestEditActions::copyAndPasteAPicture()
     // Choosing another cell ends the choice of the picture; the paste takes the clipboard's.
     QCOMPARE(m_table->selectedGraphic(), nullptr);
     const QPoint corner(m_table->columnViewportPosition(3), m_table->rowViewportPosition(5));
-    trigger(QStringLiteral("&Paste"));
+    trigger(*m_window, QStringLiteral("&Paste"));
     QCOMPARE(m_table->undoStack()->undoText(), QStringLiteral("Paste"));
     QCOMPARE(m_table->graphicCount(), 2);
     Graphic *pasted = m_table->graphicAt(1);
@@ -571,7 +563,7 @@ void TestEditActions::deleteAndCutAPicture()
     Graphic *graphic = insertPicture(QPoint(30, 30));
     const QByteArray record = m_table->graphicToByteArray(graphic);
     clickOn(graphic);
-    trigger(action);
+    trigger(*m_window, action);
     QVERIFY(!graphic->isVisible());
     QCOMPARE(m_table->graphicCount(), 1);
     QCOMPARE(m_table->cellText(1, 1, Qt::EditRole), QStringLiteral("cell"));
@@ -589,7 +581,7 @@ void TestEditActions::deleteAndCutAPicture()
 
     // With the picture gone, the next one acts on the cells.
     selectBlock(*m_table, "B2:B2");
-    trigger(action);
+    trigger(*m_window, action);
     QCOMPARE(m_table->cellText(1, 1, Qt::EditRole), QString());
     QVERIFY(!graphic->isVisible());
 }
@@ -603,7 +595,7 @@ void TestEditActions::pasteAPictureOfNoKind()
     data->setData(Table::GraphicFormat, record);
     QApplication::clipboard()->setMimeData(data);
     m_window->setWindowModified(false);
-    trigger(QStringLiteral("&Paste"));
+    trigger(*m_window, QStringLiteral("&Paste"));
     QCOMPARE(m_table->undoStack()->undoText(), QStringLiteral("Paste"));
     m_table->undoStack()->undo();
     m_table->undoStack()->redo();
@@ -627,7 +619,7 @@ void TestEditActions::pastedPictureUndoAfterScrolling()
 {
     Graphic *graphic = insertPicture(QPoint(10, 10));
     clickOn(graphic);
-    trigger(QStringLiteral("&Copy"));
+    trigger(*m_window, QStringLiteral("&Copy"));
 
     m_table->verticalScrollBar()->setValue(3);
     m_table->horizontalScrollBar()->setValue(1);
@@ -635,7 +627,7 @@ void TestEditActions::pastedPictureUndoAfterScrolling()
     QVERIFY(!offset.isNull());
     m_table->setCurrentCell(8, 4);
     const QPoint cell(m_table->columnViewportPosition(4), m_table->rowViewportPosition(8));
-    trigger(QStringLiteral("&Paste"));
+    trigger(*m_window, QStringLiteral("&Paste"));
     Graphic *pasted = m_table->graphicAt(1);
     QCOMPARE(pasted->sheetPosition(), cell + offset);
 

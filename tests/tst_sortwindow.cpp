@@ -68,9 +68,7 @@ void TestSortWindow::cleanup()
 
 void TestSortWindow::trigger()
 {
-    QAction *action = findAction(*m_window, QStringLiteral("&Sort"));
-    QVERIFY(action);
-    action->trigger();
+    TestSupport::trigger(*m_window, QStringLiteral("&Sort"));
 }
 
 void TestSortWindow::nothingToSort_data()

@@ -66,10 +66,10 @@ private slots:
     // Help (mainwindow_help.cpp).
     void aboutPellicor();
     void functionList();
-
     // Pictures (mainwindow_picture.cpp).
     void insertImage();
     void graphicContextMenuSlot(QPoint globalPosition);
+
     void userChangedItemDataSlot(int row, int column, QString &oldText, QString &newText);
     void documentModified();
     void updateStatusBar();
@@ -93,12 +93,12 @@ private:
     QColor chooseColor(QBrush (Table::*brushAt)(int, int) const);
 
     Table *m_table;
-    // Made on first use, then kept: they show what they showed when last closed.
-    FindDialog *m_findDialog = nullptr;
     QString m_currentFile;
     QLineEdit *m_formulaLineEdit;
     QLineEdit *m_currentCellLineEdit;
     QLabel *m_statusLabel;
+    // Made on first use, then kept: they show what they showed when last closed.
+    FindDialog *m_findDialog = nullptr;
     FunctionListDialog *m_functionListDialog = nullptr;
 
     QAction *m_newAction;

@@ -12,7 +12,6 @@
 #include <QAction>
 #include <QColorDialog>
 #include <QFontDialog>
-#include <QScopedValueRollback>
 #include <QUndoStack>
 
 void MainWindow::changeDataFormat(int editorType)
@@ -57,17 +56,14 @@ void MainWindow::font()
 
 void MainWindow::align(bool checked)
 {
-    // Committing an open editor refreshes the checks from the current cell, which runs this
-    // slot for that cell's alignment: that run does nothing, and the action chosen is checked
-    // again afterwards, which runs this slot anew.
-    static bool committing = false;
-    if (!checked || committing)
+    if (!checked)
         return;
+    // Committing an open editor refreshes the checks from the current cell alone, which runs
+    // this slot for that cell's alignment (a run that changes nothing: the editor is already
+    // being committed, and that cell has the alignment). The action chosen is checked again
+    // afterwards, which runs this slot anew.
     QAction *chosen = qobject_cast<QAction *>(sender());
-    {
-        const QScopedValueRollback<bool> guard(committing, true);
-        m_table->commitEditor();
-    }
+    m_table->commitEditor();
     if (chosen && !chosen->isChecked()) {
         chosen->setChecked(true);
         return;

@@ -8,12 +8,11 @@
 
 CutCommand::CutCommand(Table *table)
     : m_table(table)
-    , m_graphic(nullptr)
+    , m_graphic(table->selectedGraphic())
+    , m_range(table->selectedRange())
 {
     setText(QObject::tr("Cut"));
     m_table->copy(&m_mimeData);
-    m_range = m_table->selectedRange();
-    m_graphic = m_table->selectedGraphic();
 }
 
 CutCommand::~CutCommand() = default;

@@ -283,21 +283,14 @@ double FormulaEngine::cellValue(Cell *cell, int row, int column)
 {
     if (!cell)
         return 0.0;
-    if (!cell->isFormula()) {
-        QString buffer;
-        return numberOf(cell->enteredText(buffer));
+    if (cell->isFormula()) {
+        FormulaState &state = cell->formulaState();
+        if (!state.parsed)
+            parse(*cell, state);
+        if (readsCurrentCellByName(state.program, *cell))
+            throw std::runtime_error(LoopError);
     }
-    FormulaState &state = cell->formulaState();
-    if (!state.parsed)
-        parse(*cell, state);
-    if (readsCurrentCellByName(state.program, *cell))
-        throw std::runtime_error(LoopError);
-    if (!isKnown(state)) {
-        // The cells a formula reads are resolved before it is evaluated; this is only a
-        // safety net.
-        resolve(m_table, cell, row, column);
-    }
-    return state.value;
+    return valueOf(cell, row, column);
 }
 
 // Whether a formula, of the given entered text, names the current cell: the first place where

@@ -4,7 +4,6 @@
 #include "formula/valuelist.h"
 
 #include <QString>
-#include <QStringList>
 #include <QStringView>
 
 #include <vector>

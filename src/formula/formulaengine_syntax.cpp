@@ -2,6 +2,7 @@
 #include "formula/formulaengine.h"
 
 #include <QHash>
+#include <QStringList>
 
 namespace {
 

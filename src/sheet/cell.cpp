@@ -159,16 +159,7 @@ void Cell::setData(int role, const QVariant &value)
 
     const quint32 bit = inBaseBit(role);
     if (bit == 0 || (m_bits & bit)) {
-        if (role == Qt::DisplayRole) {
-            // The base storage compares and tells the view; the text flags follow it.
-            m_formula.reset();
-            const QString text = value.toString();
-            m_bits = FormulaEngine::isFormula(text) ? (m_bits | FormulaBit) : (m_bits & ~FormulaBit);
-        }
-        const FormulaEngine::CellChange change(this);
-        if (tableWidget())
-            FormulaEngine::instance()->forgetValues();
-        QTableWidgetItem::setData(role, value);
+        setInBase(role, value);
         return;
     }
 
@@ -182,21 +173,26 @@ void Cell::setData(int role, const QVariant &value)
     if (!fitsCompact(role, value)) {
         // From now on this role lives in the base storage.
         m_bits |= bit;
-        if (role == Qt::DisplayRole) {
+        if (role == Qt::DisplayRole)
             clearText();
-            m_bits &= ~(TextSet | FormulaBit);
-            m_formula.reset();
-            if (FormulaEngine::isFormula(value.toString()))
-                m_bits |= FormulaBit;
-        }
-        const FormulaEngine::CellChange change(this);
-        if (tableWidget())
-            FormulaEngine::instance()->forgetValues();
-        QTableWidgetItem::setData(role, value);
+        setInBase(role, value);
         return;
     }
     setCompact(role, value);
     notify(role);
+}
+
+// The base storage compares and tells the view; the text flags follow it.
+void Cell::setInBase(int role, const QVariant &value)
+{
+    if (role == Qt::DisplayRole) {
+        m_formula.reset();
+        m_bits = FormulaEngine::isFormula(value.toString()) ? (m_bits | FormulaBit) : (m_bits & ~FormulaBit);
+    }
+    const FormulaEngine::CellChange change(this);
+    if (tableWidget())
+        FormulaEngine::instance()->forgetValues();
+    QTableWidgetItem::setData(role, value);
 }
 
 void Cell::setCompact(int role, const QVariant &value)
@@ -307,13 +303,8 @@ QString Cell::shownValue(Table *table, int row, int column) const
 {
     // A cell outside any sheet has nothing to evaluate against: it shows what was entered.
     if (!table || !isFormula()) {
-        QString buffer;
-        const QStringView text = enteredText(buffer);
-        if (text.startsWith(QLatin1String("/=")))
-            return text.mid(1).toString();
-        if (!buffer.isNull())
-            return buffer;
-        return (m_bits & TextSet) && !(m_bits & TextInline) ? m_string : text.toString();
+        const QString text = enteredText();
+        return text.startsWith(QLatin1String("/=")) ? text.mid(1) : text;
     }
     return FormulaEngine::instance()->evaluateCell(table, row, column);
 }

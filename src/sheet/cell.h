@@ -94,6 +94,7 @@ private:
     QVariant compactValue(int role) const;
     bool fitsCompact(int role, const QVariant &value) const;
     void setCompact(int role, const QVariant &value);
+    void setInBase(int role, const QVariant &value);
     void setText(const QString &text);
     void clearText();
     void copyOwnFields(const Cell &other);

@@ -243,8 +243,8 @@ void CellRecordReader::read(Cell &cell)
 
     // A refused part leaves the rest of the record unread; the cell keeps the defaults there.
     qint32 alignment = Qt::AlignLeft | Qt::AlignVCenter;
-    const QBrush defaultBackground(Qt::white, Qt::SolidPattern);
-    const QBrush defaultForeground(Qt::black, Qt::SolidPattern);
+    const QBrush &defaultBackground = CellFormatting::defaultBackground();
+    const QBrush &defaultForeground = CellFormatting::defaultForeground();
     QBrush background = defaultBackground;
     QBrush foreground = defaultForeground;
     QFont font;

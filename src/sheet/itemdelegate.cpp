@@ -15,7 +15,7 @@
 namespace {
 
 const QString DateFormat = QStringLiteral("dd/MM/yyyy");
-const QString TimeShownFormatting = QStringLiteral("h:mm:ss");
+const QString TimeShownFormat = QStringLiteral("h:mm:ss");
 const QString TimeStoredFormat = QStringLiteral("hh:mm:ss");
 
 QString enteredText(const QModelIndex &index)
@@ -49,7 +49,7 @@ QWidget *ItemDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
     }
     case TimeEditor: {
         QTimeEdit *timeEdit = new QTimeEdit(parent);
-        timeEdit->setDisplayFormat(TimeShownFormatting);
+        timeEdit->setDisplayFormat(TimeShownFormat);
         editor = timeEdit;
         break;
     }
@@ -86,7 +86,7 @@ void ItemDelegate::setEditorData(QWidget *editor, const QModelIndex &index) cons
     if (QDateEdit *dateEdit = qobject_cast<QDateEdit *>(editor))
         dateEdit->setDate(QDate::fromString(text, DateFormat));
     else if (QTimeEdit *timeEdit = qobject_cast<QTimeEdit *>(editor))
-        timeEdit->setTime(QTime::fromString(text, TimeShownFormatting));
+        timeEdit->setTime(QTime::fromString(text, TimeShownFormat));
     else if (QSpinBox *spinBox = qobject_cast<QSpinBox *>(editor))
         spinBox->setValue(text.toInt());
     else if (QDoubleSpinBox *spinBox = qobject_cast<QDoubleSpinBox *>(editor))

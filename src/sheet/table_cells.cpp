@@ -70,7 +70,7 @@ void Table::setCellAlignment(int row, int column, int flags)
 QBrush Table::cellBackground(int row, int column) const
 {
     const Cell *cell = cellAt(row, column);
-    return cell ? cell->data(Qt::BackgroundRole).value<QBrush>() : QBrush(Qt::white, Qt::SolidPattern);
+    return cell ? cell->data(Qt::BackgroundRole).value<QBrush>() : CellFormatting::defaultBackground();
 }
 
 void Table::setCellBackground(int row, int column, const QBrush &brush)
@@ -82,7 +82,7 @@ void Table::setCellBackground(int row, int column, const QBrush &brush)
 QBrush Table::cellForeground(int row, int column) const
 {
     const Cell *cell = cellAt(row, column);
-    return cell ? cell->data(Qt::ForegroundRole).value<QBrush>() : QBrush(Qt::black, Qt::SolidPattern);
+    return cell ? cell->data(Qt::ForegroundRole).value<QBrush>() : CellFormatting::defaultForeground();
 }
 
 void Table::setCellForeground(int row, int column, const QBrush &brush)

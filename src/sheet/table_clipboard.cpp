@@ -5,7 +5,6 @@
 #include "sheet/cellpayload.h"
 #include "sheet/cellrecord.h"
 
-#include <QBuffer>
 #include <QDataStream>
 #include <QMimeData>
 
@@ -81,16 +80,20 @@ QStringList textLines(const QString &text)
     return lines;
 }
 
-} // namespace
-
 // As many rows as lines, as many columns as the longest line has fields.
-Table::BlockSize Table::textBlockSize(const QString &text)
+Table::BlockSize linesBlockSize(const QStringList &lines)
 {
-    const QStringList lines = textLines(text);
     qint64 columns = 0;
     for (const QString &line : lines)
         columns = qMax<qint64>(columns, line.count(QLatin1Char('\t')) + 1);
     return {lines.size(), columns};
+}
+
+} // namespace
+
+Table::BlockSize Table::textBlockSize(const QString &text)
+{
+    return linesBlockSize(textLines(text));
 }
 
 bool Table::blockFits(int row, int column, const BlockSize &size) const
@@ -127,13 +130,12 @@ bool Table::paste(const QMimeData *data, int row, int column)
         addGraphic(graphic);
         return true;
     } else if (data->hasText()) {
-        const QString text = data->text();
-        size = textBlockSize(text);
+        const QStringList lines = textLines(data->text());
+        size = linesBlockSize(lines);
         if (!blockFits(row, column, size))
             return false;
 
         const ChangeBatch batch(this);
-        const QStringList lines = textLines(text);
         for (int i = 0; i < size.rows; ++i) {
             // A line with fewer fields than the block is wide leaves the rest of its row alone.
             const QStringList fields = lines.at(i).split(QLatin1Char('\t'));

@@ -55,7 +55,6 @@ private slots:
     void boldAllAfterDeletingRows();
 
 private:
-    void trigger(const QString &text);
     void selectRows(int top, int bottom);
     void verifySheetIntact();
 
@@ -92,13 +91,6 @@ void BenchClipboard::cleanup()
     qInfo("%s", qPrintable(memoryUse()));
 }
 
-void BenchClipboard::trigger(const QString &text)
-{
-    QAction *action = findAction(*m_window, text);
-    QVERIFY2(action, qPrintable(text));
-    action->trigger();
-}
-
 void BenchClipboard::selectRows(int top, int bottom)
 {
     m_table->clearSelection();
@@ -118,7 +110,7 @@ void BenchClipboard::copyAll()
 {
     m_table->selectAll();
     QBENCHMARK {
-        trigger(QStringLiteral("&Copy"));
+        trigger(*m_window, QStringLiteral("&Copy"));
     }
 }
 
@@ -126,7 +118,7 @@ void BenchClipboard::deleteAll()
 {
     m_table->selectAll();
     QBENCHMARK_ONCE {
-        trigger(QStringLiteral("&Delete"));
+        trigger(*m_window, QStringLiteral("&Delete"));
     }
     QCOMPARE(m_table->cellText(0, 0, Qt::EditRole), QString());
     m_table->undoStack()->undo();
@@ -136,7 +128,7 @@ void BenchClipboard::deleteAll()
 void BenchClipboard::undoDeleteAll()
 {
     m_table->selectAll();
-    trigger(QStringLiteral("&Delete"));
+    trigger(*m_window, QStringLiteral("&Delete"));
     QBENCHMARK_ONCE {
         m_table->undoStack()->undo();
     }
@@ -146,10 +138,10 @@ void BenchClipboard::undoDeleteAll()
 void BenchClipboard::pasteAtA1()
 {
     m_table->selectAll();
-    trigger(QStringLiteral("&Copy"));
+    trigger(*m_window, QStringLiteral("&Copy"));
     m_table->setCurrentCell(0, 0);
     QBENCHMARK_ONCE {
-        trigger(QStringLiteral("&Paste"));
+        trigger(*m_window, QStringLiteral("&Paste"));
     }
     verifySheetIntact();
 }
@@ -182,7 +174,7 @@ void BenchClipboard::deleteTenThousandRows()
 {
     selectRows(10000, 19999);
     QBENCHMARK_ONCE {
-        trigger(QStringLiteral("Delete Entire &Row(s)"));
+        trigger(*m_window, QStringLiteral("Delete Entire &Row(s)"));
     }
     QCOMPARE(m_table->rowCount(), Table::MaxRows - 10000);
     m_table->undoStack()->undo();
@@ -192,7 +184,7 @@ void BenchClipboard::deleteTenThousandRows()
 void BenchClipboard::undoDeleteTenThousandRows()
 {
     selectRows(10000, 19999);
-    trigger(QStringLiteral("Delete Entire &Row(s)"));
+    trigger(*m_window, QStringLiteral("Delete Entire &Row(s)"));
     QBENCHMARK_ONCE {
         m_table->undoStack()->undo();
     }
@@ -203,7 +195,7 @@ void BenchClipboard::undoDeleteTenThousandRows()
 void BenchClipboard::boldAllAfterDeletingRows()
 {
     selectRows(10000, 19999);
-    trigger(QStringLiteral("Delete Entire &Row(s)"));
+    trigger(*m_window, QStringLiteral("Delete Entire &Row(s)"));
     m_table->selectAll();
     QFont bold;
     bold.setBold(true);
