@@ -29,6 +29,18 @@ namespace {
 
 constexpr int ChainLength = Table::MaxRows;
 
+// Times what (row, column) shows from a fresh evaluation: the values are forgotten first, as
+// every change of the sheet does; each formula is parsed before, as it is once for its text.
+QString freshValue(Table &table, int row, int column)
+{
+    QString shown = table.cellText(row, column, Qt::DisplayRole);
+    QBENCHMARK {
+        FormulaEngine::instance()->forgetValues();
+        shown = table.cellText(row, column, Qt::DisplayRole);
+    }
+    return shown;
+}
+
 // A1 holds 1, every cell below it =A(i-1)+1, on a sheet of 26 columns.
 void fillChain(Table &table)
 {
@@ -59,20 +71,12 @@ void BenchFormula::fillSheet()
     }
 }
 
-// B32767 of the running total from a fresh evaluation. (The cases that measure evaluation
-// forget the values first, as every change of the sheet does; each formula was parsed before,
-// as it is once for its text.)
+// B32767 of the running total from a fresh evaluation.
 void BenchFormula::runningTotal()
 {
     Table table;
     fillRunningTotal(table, 2);
-    QString shown;
-    shown = table.cellText(Table::MaxRows - 1, 1, Qt::DisplayRole); // parses every formula once
-    QBENCHMARK {
-        FormulaEngine::instance()->forgetValues();
-        shown = table.cellText(Table::MaxRows - 1, 1, Qt::DisplayRole);
-    }
-    QCOMPARE(shown, QStringLiteral("32767"));
+    QCOMPARE(freshValue(table, Table::MaxRows - 1, 1), QStringLiteral("32767"));
 }
 
 void BenchFormula::doublingChain()
@@ -82,13 +86,7 @@ void BenchFormula::doublingChain()
     table.setCellText(0, 0, QStringLiteral("=1"));
     for (int row = 1; row < 60; ++row)
         table.setCellText(row, 0, QStringLiteral("=A%1+A%1").arg(row));
-    QString shown;
-    shown = table.cellText(59, 0, Qt::DisplayRole); // parses every formula once
-    QBENCHMARK {
-        FormulaEngine::instance()->forgetValues();
-        shown = table.cellText(59, 0, Qt::DisplayRole);
-    }
-    QCOMPARE(shown, QStringLiteral("5.76461e+17"));
+    QCOMPARE(freshValue(table, 59, 0), QStringLiteral("5.76461e+17"));
 }
 
 void BenchFormula::rangeBeyondTheSheet()
@@ -97,13 +95,7 @@ void BenchFormula::rangeBeyondTheSheet()
     table.newSheet(100, 26);
     table.setCellText(0, 0, QStringLiteral("4"));
     table.setCellText(0, 1, QStringLiteral("=AVERAGE(A1:A1) + SUM(A2:FXSHRXW2147483647)"));
-    QString shown;
-    shown = table.cellText(0, 1, Qt::DisplayRole); // parses every formula once
-    QBENCHMARK {
-        FormulaEngine::instance()->forgetValues();
-        shown = table.cellText(0, 1, Qt::DisplayRole);
-    }
-    QCOMPARE(shown, QStringLiteral("4"));
+    QCOMPARE(freshValue(table, 0, 1), QStringLiteral("4"));
 }
 
 void BenchFormula::aggregateOverFormulas()
@@ -113,13 +105,7 @@ void BenchFormula::aggregateOverFormulas()
     for (int row = 0; row < Table::MaxRows; ++row)
         table.setCellText(row, 0, QStringLiteral("=ROW()"));
     table.setCellText(0, 1, QStringLiteral("=MEDIAN(A1:A32767)+MODE(A1:A32767)"));
-    QString shown;
-    shown = table.cellText(0, 1, Qt::DisplayRole); // parses every formula once
-    QBENCHMARK {
-        FormulaEngine::instance()->forgetValues();
-        shown = table.cellText(0, 1, Qt::DisplayRole);
-    }
-    QCOMPARE(shown, QStringLiteral("16385"));
+    QCOMPARE(freshValue(table, 0, 1), QStringLiteral("16385"));
 }
 
 // A repaint of a screen of running totals near row 30000, after the first one.
@@ -142,13 +128,7 @@ void BenchFormula::chainRecomputed()
 {
     Table table;
     fillChain(table);
-    QString shown;
-    shown = table.cellText(ChainLength - 1, 0, Qt::DisplayRole); // parses every formula once
-    QBENCHMARK {
-        FormulaEngine::instance()->forgetValues();
-        shown = table.cellText(ChainLength - 1, 0, Qt::DisplayRole);
-    }
-    QCOMPARE(shown, QString::number(ChainLength));
+    QCOMPARE(freshValue(table, ChainLength - 1, 0), QString::number(ChainLength));
 }
 
 // A1 changed (as a user's edit changes it), then the chain's last cell shown.
